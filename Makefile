@@ -1,0 +1,34 @@
+# The two commands of the README: `make run` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+BUILD_PACKAGES := cmake g++ make python3 pkg-config qt6-base-dev qt6-multimedia-dev \
+	qt6-qpa-plugins libgl-dev gstreamer1.0-plugins-base fonts-liberation fonts-comic-neue
+TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick appstream
+
+.PHONY: run test build deps test-deps bench install clean
+
+run: build
+	$(BUILD)/bin/korvi
+
+test: test-deps build
+	cd $(BUILD) && ctest --output-on-failure --timeout 600
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@tools/install-deps.sh $(BUILD_PACKAGES)
+
+test-deps: deps
+	@tools/install-deps.sh $(TEST_PACKAGES)
+
+bench: test-deps build
+	python3 bench/startup.py --build $(BUILD)
+
+install: build
+	cmake --install $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

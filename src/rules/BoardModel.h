@@ -1,0 +1,130 @@
+#pragma once
+
+#include "rules/GameEffects.h"
+#include "rules/LineLabel.h"
+#include "rules/LiveSettings.h"
+#include "rules/Peg.h"
+
+#include <QObject>
+
+#include <array>
+#include <vector>
+
+namespace korvi {
+
+class RandomSource;
+
+// Which of the two boards a model belongs to. They run the same procedures; the differences
+// that touch the rules are the pool size, the line markers and the clock that always runs.
+enum class BoardKind { Normal, Compact };
+
+// Which right-click menu the board pops up.
+enum class PopupMenu {
+    Impossible, // "Commande Impossible Actuellement", disabled
+    SameColour  // "Mettre les mêmes couleurs que la ligne précédente"
+};
+
+// The clock's state as the board holds it; the ticking itself lives with the scores.
+struct ClockState
+{
+    bool started = false;      // the run flag: set by the first drag over the board's background
+    bool timerEnabled = false; // the one-second tick
+    QString timeText;          // "Pause", the count, "FINI", or empty in an untimed game
+    qint64 count = 0;          // whole seconds of the current timed game
+    std::array<int, 3> digits{10, 10, 10}; // hundreds, tens, units; 10 is the dash
+};
+
+// The game state of one board window and every game procedure, with no widgets. Windows paint
+// it and forward their events to it; effects that need a window go through GameEffects.
+class BoardModel : public QObject
+{
+    Q_OBJECT
+public:
+    BoardModel(BoardKind kind, LiveSettings& settings, RandomSource& random, GameEffects& effects,
+               QObject* parent = nullptr);
+
+    // --- the game --------------------------------------------------------------------------
+    void new_game();
+    void New_partie_Click();
+    void cmdOK_Click();
+    void ChangeLigne();
+    void TrouveCombin();
+    void VerifGagne();
+    void menu_stop_Click();  // abandon
+    void menu_cheat_Click(); // reveal the hidden row, the game goes on
+    // Ends a running game as lost, the way an abandon does (the options dialog and the language
+    // tables use it).
+    void endGameAsLost();
+
+    // --- pool and pegs ---------------------------------------------------------------------
+    void Melanger();
+    void Menu_Melanger_Click() { Melanger(); }
+    void Pioche_DragDrop(int index, PegRef source);
+    void Pions_DragDrop(int index, PegRef source);
+    void Pions_DragOver(int index);
+    void Form_DragOver(); // a drag over the board's background starts the clock
+    void Verif(PegRef peg);
+    void menu_samecolor();
+    PopupMenu popupMenu() const;
+
+    // --- state -----------------------------------------------------------------------------
+    BoardKind kind() const { return m_kind; }
+    int poolSize() const { return static_cast<int>(m_pool.size()); }
+    const Peg& hole(int index) const { return m_holes.at(index); }
+    const Peg& poolPeg(int index) const { return m_pool.at(index); }
+    const Peg& peg(PegRef ref) const;
+    const Peg& hidden(int column) const { return m_hidden.at(column); }
+    KeyPeg keyHole(int index) const { return m_keys.at(index); }
+    const LineLabel& lineLabel() const { return m_lineLabel; }
+    int DebutLigne() const { return m_debutLigne; }
+    int bandLine() const { return m_bandLine; }           // the current-line band sits on this line
+    int lineMarker() const { return m_lineMarker; }       // compact board: selected WhichLine, 0..11
+    bool validateEnabled() const { return m_validateEnabled; } // btnOK and cmdOK
+    bool coverVisible() const { return m_coverVisible; }       // CACHER
+    bool hiddenVisible() const { return m_hiddenVisible; }     // Pion_caché(0..4)
+    bool wonFlag() const { return m_wonFlag; }                 // Label1's tag
+    ClockState& clock() { return m_clock; }
+    const ClockState& clock() const { return m_clock; }
+    LiveSettings& settings() const { return m_settings; }
+    GameEffects& effects() const { return m_effects; }
+
+    // For the language tables: the line label's text after they run.
+    void setLineLabel(const LineLabel& label);
+    // Selecting a line marker by hand changes nothing but the marker.
+    void setLineMarker(int marker);
+
+    // --- for tests and scripted games --------------------------------------------------------
+    void setHoleColour(int index, int colour);
+    void setHiddenRow(const std::array<int, 5>& colours);
+    void setPoolColour(int index, int colour);
+
+signals:
+    // Something the windows show has changed.
+    void changed();
+
+private:
+    Peg& pegRef(PegRef ref);
+    void scoreLine();
+    void notify() { emit changed(); }
+
+    BoardKind m_kind;
+    LiveSettings& m_settings;
+    RandomSource& m_random;
+    GameEffects& m_effects;
+
+    std::array<Peg, kHoles + 1> m_holes{}; // 60 holes and the spare
+    std::array<KeyPeg, kHoles> m_keys{};
+    std::array<Peg, kColumns> m_hidden{};
+    std::vector<Peg> m_pool;
+    LineLabel m_lineLabel; // lost until the first new game
+    int m_debutLigne = 0;
+    int m_bandLine = 1;
+    int m_lineMarker = 0;
+    bool m_validateEnabled = true;
+    bool m_coverVisible = true;
+    bool m_hiddenVisible = false;
+    bool m_wonFlag = false;
+    ClockState m_clock;
+};
+
+} // namespace korvi
