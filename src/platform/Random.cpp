@@ -1,6 +1,7 @@
 #include "platform/Random.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 namespace korvi {

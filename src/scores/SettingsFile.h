@@ -37,12 +37,15 @@ public:
     // Reads the four options, in the order Chrono, Niveau, Position, Langue. A missing key, a
     // value that is not a number or an index outside its group gives that key's first-run value.
     void readOptions(LiveSettings& live) const;
-    void writeOptions(const LiveSettings& live) const;
+    // Writes Chrono, Niveau, Position, Langue in that order. False when a key could not be written.
+    bool writeOptions(const LiveSettings& live) const;
 
     // The stored record deciphered, or nothing when there is no file.
     std::optional<Record> readRecord() const;
-    // Enciphers and writes Temps, Nom, Ligne in that order.
-    void writeRecord(const Record& plain) const;
+    // Enciphers and writes Temps, Nom, Ligne in that order. False when a key could not be written.
+    bool writeRecord(const Record& plain) const;
+    // The credit line under Auteur/Nom, written at every start.
+    bool writeCredit() const;
 
 private:
     QString m_path;
