@@ -8,4 +8,10 @@ namespace korvi {
 // missing file or a machine without a sound device is silent; nothing ever blocks.
 void playSound(const QString& fileName);
 
+// For tests: play from another folder (an empty folder means the program's folder again), act
+// as if the machine had no sound device, and count the sound objects made so far.
+void setSoundFolder(const QString& folder);
+void setAssumeNoSoundDevice(bool assume);
+int soundEffectCount();
+
 } // namespace korvi
