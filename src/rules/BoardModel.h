@@ -67,6 +67,12 @@ public:
     void menu_samecolor();
     PopupMenu popupMenu() const;
 
+    // The colour of the band that holds a drawn number, or kNoColour when it lies in no band
+    // (a boundary value, or a Beginner number shifted to 1 or more).
+    static int bandColour(double r);
+    // The colour a shuffle deals for a drawn number: 2..9, and 1 for the rare r below 1.25e-7.
+    static int shuffleColour(float r);
+
     // --- state -----------------------------------------------------------------------------
     BoardKind kind() const { return m_kind; }
     int poolSize() const { return static_cast<int>(m_pool.size()); }
@@ -103,9 +109,30 @@ signals:
     void changed();
 
 private:
+    // Gathers the changes of one public operation (and of the operations it calls) into a
+    // single changed() at its end.
+    class ChangeScope
+    {
+    public:
+        explicit ChangeScope(BoardModel& model, bool changes = true);
+        ~ChangeScope();
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+
+    private:
+        BoardModel& m_model;
+    };
+
     Peg& pegRef(PegRef ref);
+    bool validRef(PegRef ref) const;
+    bool sameColourAsOtherHidden(int column, int colour) const;
     void scoreLine();
-    void notify() { emit changed(); }
+    void revealAsEnded();
+    static void refreshDragIcon(Peg& peg);
+    void flushChanges();
+
+    int m_changeDepth = 0;
+    bool m_changePending = false;
 
     BoardKind m_kind;
     LiveSettings& m_settings;
@@ -113,14 +140,14 @@ private:
     GameEffects& m_effects;
 
     std::array<Peg, kHoles + 1> m_holes{}; // 60 holes and the spare
-    std::array<KeyPeg, kHoles> m_keys{};
+    std::array<KeyPeg, kHoles> m_keys{}; // set to Blank by the constructor
     std::array<Peg, kColumns> m_hidden{};
     std::vector<Peg> m_pool;
     LineLabel m_lineLabel; // lost until the first new game
     int m_debutLigne = 0;
     int m_bandLine = 1;
     int m_lineMarker = 0;
-    bool m_validateEnabled = true;
+    bool m_validateEnabled = false; // nothing to validate before the first new game
     bool m_coverVisible = true;
     bool m_hiddenVisible = false;
     bool m_wonFlag = false;

@@ -25,7 +25,14 @@ struct LineLabel
     QString text() const;
     bool isRunning() const { return kind == Kind::Line; }
     bool isEnded() const { return kind != Kind::Line; }
+    bool isWon() const { return kind == Kind::Won; }
+    bool isLost() const { return kind == Kind::Lost; }
 
+    // The end texts of one language, as the board writes them.
+    static QString wonText(Language lang);  // "GAGNE !!!" / "WON !!!"
+    static QString lostText(Language lang); // "PERDU !!!" / "LOST !!!"
+
+    // Equal when they show the same text: the line for a running game, the language for an end.
     bool operator==(const LineLabel& other) const;
 };
 
