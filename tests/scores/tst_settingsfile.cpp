@@ -1,0 +1,223 @@
+#include "platform/Profile.h"
+#include "scores/SettingsFile.h"
+#include "scores/dsEncrypt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace korvi;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QByteArray kCreditLine = "Nom=Korvi, par l'\xe9quipe Korvi\n";
+
+// The first-run file, byte for byte. The enciphered reset record pins the cipher's alphabet and
+// key: files written by earlier versions of Korvi must stay readable.
+const QByteArray kFirstRunFile = "[Options]\nChrono=0\nNiveau=1\nPosition=0\nLangue=0\n\n"
+                                 "[HighScore]\nTemps=\"xX[8\"\nNom=\"\\\\ooRJv2\"\nLigne=P0\n\n"
+                                 "[Auteur]\n"
+                                 + kCreditLine;
+
+void setAll(LiveSettings& live, int timing, int level, int style, int language)
+{
+    live.setTiming(static_cast<Timing>(timing));
+    live.setLevel(static_cast<Level>(level));
+    live.setStyle(static_cast<BoardStyle>(style));
+    live.setLanguage(static_cast<Language>(language));
+}
+
+QList<int> indices(const LiveSettings& live)
+{
+    return {int(live.timing()), int(live.level()), int(live.style()), int(live.language())};
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("korvi/KORVI.INI"));
+        QFile::remove(m_path);
+    }
+
+    void defaultPathInSettingsFolder()
+    {
+        QCOMPARE(SettingsFile::defaultPath(), GetWindowsDir() + QStringLiteral("/KORVI.INI"));
+        QCOMPARE(SettingsFile().path(), SettingsFile::defaultPath());
+    }
+
+    void firstRun()
+    {
+        const SettingsFile file(m_path);
+        QVERIFY(!file.exists());
+        QCOMPARE(file.readRecord(), std::nullopt);
+        LiveSettings live;
+        setAll(live, 1, 2, 1, 1); // whatever was live, a first run selects the first-run values
+        file.startUp(live);
+        QCOMPARE(indices(live), (QList<int>{0, 1, 0, 0}));
+        QVERIFY(file.exists());
+        QCOMPARE(readBytes(m_path), kFirstRunFile);
+        const std::optional<Record> record = file.readRecord();
+        QVERIFY(record);
+        QCOMPARE(record->time, QStringLiteral("9999"));
+        QCOMPARE(record->name, QStringLiteral("Anonyme"));
+        QCOMPARE(record->lines, QStringLiteral("13"));
+    }
+
+    void laterStartReadsOptionsAndRewritesOnlyTheCredit()
+    {
+        const SettingsFile file(m_path);
+        LiveSettings live;
+        file.startUp(live);
+        setAll(live, 1, 2, 1, 1);
+        QVERIFY(file.writeOptions(live));
+        QVERIFY(file.writeRecord({QStringLiteral("75"), QStringLiteral("Zo\u00e9"), QStringLiteral("4")}));
+        QVERIFY(WriteIniFile(m_path, QStringLiteral("Auteur"), QStringLiteral("Nom"), QStringLiteral("someone")));
+        QByteArray expected = readBytes(m_path);
+        expected.replace("Nom=someone\n", kCreditLine);
+
+        LiveSettings next;
+        file.startUp(next);
+        QCOMPARE(indices(next), (QList<int>{1, 2, 1, 1}));
+        QCOMPARE(readBytes(m_path), expected);
+        QCOMPARE(file.readRecord()->time, QStringLiteral("75"));
+    }
+
+    void fileWithoutOptionsIsNoFirstRun()
+    {
+        writeBytes(m_dir.filePath(QStringLiteral("plain.ini")), "[Auteur]\nNom=x\n");
+        const SettingsFile file(m_dir.filePath(QStringLiteral("plain.ini")));
+        LiveSettings live;
+        setAll(live, 1, 2, 1, 1);
+        file.startUp(live);
+        QCOMPARE(indices(live), (QList<int>{0, 1, 0, 0}));
+        QCOMPARE(readBytes(file.path()), QByteArray("[Auteur]\n") + kCreditLine);
+        const std::optional<Record> record = file.readRecord();
+        QVERIFY(record);
+        QCOMPARE(record->time, QString());
+        QCOMPARE(record->name, QString());
+        QCOMPARE(record->lines, QString());
+    }
+
+    void optionFallbacks_data()
+    {
+        QTest::addColumn<QStringList>("values"); // Chrono, Niveau, Position, Langue; "-" leaves the key out
+        QTest::addColumn<QList<int>>("expected");
+        const auto row = [](const char* name, QStringList values, QList<int> expected) {
+            QTest::newRow(name) << values << expected;
+        };
+        row("all stored", {"1", "2", "1", "1"}, {1, 2, 1, 1});
+        row("first-run values stored", {"0", "1", "0", "0"}, {0, 1, 0, 0});
+        row("keys missing", {"-", "-", "-", "-"}, {0, 1, 0, 0});
+        row("one key missing", {"1", "-", "1", "1"}, {1, 1, 1, 1});
+        row("not numbers", {"abc", "x1", "1a", "un"}, {0, 1, 0, 0});
+        row("empty values", {"", "", "", ""}, {0, 1, 0, 0});
+        row("out of range", {"2", "3", "-1", "7"}, {0, 1, 0, 0});
+        row("beyond 16 bits", {"65537", "99999999999", "1e1", "1.0"}, {0, 1, 0, 0});
+        row("spaces and leading zeros", {" 1 ", "02", "1", " 0"}, {1, 2, 1, 0});
+        row("quoted", {"\"1\"", "\"0\"", "\"1\"", "\"1\""}, {1, 0, 1, 1});
+        row("bad next to good", {"0", "0", "x", "1"}, {0, 0, 0, 1});
+    }
+
+    void optionFallbacks()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QList<int>, expected);
+        const QStringList keys{"Chrono", "Niveau", "Position", "Langue"};
+        QByteArray content = "[Options]\n";
+        for (int i = 0; i < keys.size(); ++i) {
+            if (values.at(i) != QLatin1String("-"))
+                content += (keys.at(i) + u'=' + values.at(i) + u'\n').toLatin1();
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+        writeBytes(m_path, content);
+        LiveSettings live;
+        setAll(live, 1, 2, 1, 1);
+        SettingsFile(m_path).readOptions(live);
+        QCOMPARE(indices(live), expected);
+    }
+
+    void writeOptionsInOrder()
+    {
+        LiveSettings live;
+        setAll(live, 1, 0, 1, 1);
+        QVERIFY(SettingsFile(m_path).writeOptions(live));
+        QCOMPARE(readBytes(m_path), QByteArray("[Options]\nChrono=1\nNiveau=0\nPosition=1\nLangue=1\n"));
+    }
+
+    void recordRoundTrip_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("plain") << "125" << "Marie" << "6";
+        QTest::newRow("reset") << "9999" << "Anonymous" << "13";
+        QTest::newRow("odd name") << "0" << QString::fromUtf16(u" \"L\u00e9o\" = [x];\r\n\\ ") << "1";
+        QTest::newRow("empty name") << "40000" << "" << "12";
+        QTest::newRow("outside alphabet") << "7" << QString::fromUtf16(u"\u00c9lo\u00efse \u20ac") << "3";
+    }
+
+    void recordRoundTrip()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, name);
+        QFETCH(QString, lines);
+        const SettingsFile file(m_path);
+        QVERIFY(file.writeRecord({time, name, lines}));
+        const std::optional<Record> record = file.readRecord();
+        QVERIFY(record);
+        QCOMPARE(record->time, time);
+        QCOMPARE(record->name, name);
+        QCOMPARE(record->lines, lines);
+        // Stored enciphered, in the order Temps, Nom, Ligne.
+        const QList<QByteArray> stored = readBytes(m_path).split('\n');
+        QCOMPARE(stored.value(0), QByteArray("[HighScore]"));
+        QVERIFY(stored.value(1).startsWith("Temps="));
+        QVERIFY(stored.value(2).startsWith("Nom="));
+        QVERIFY(stored.value(3).startsWith("Ligne="));
+        const dsEncrypt cipher = korviCipher();
+        QCOMPARE(ReadIniFile(m_path, QStringLiteral("HighScore"), QStringLiteral("Temps")).value_or(QString()),
+                 cipher.Encrypt(time));
+        QCOMPARE(ReadIniFile(m_path, QStringLiteral("HighScore"), QStringLiteral("Nom")).value_or(QString()),
+                 cipher.Encrypt(name));
+    }
+
+    void unwritableFolderStillStarts()
+    {
+        writeBytes(m_dir.filePath(QStringLiteral("blocker")), "x");
+        const SettingsFile file(m_dir.filePath(QStringLiteral("blocker/KORVI.INI")));
+        LiveSettings live;
+        setAll(live, 1, 2, 1, 1);
+        file.startUp(live);
+        QCOMPARE(indices(live), (QList<int>{0, 1, 0, 0}));
+        QVERIFY(!file.exists());
+        QVERIFY(!file.writeRecord(SettingsFile::resetRecord()));
+        QCOMPARE(file.readRecord(), std::nullopt);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+QTEST_APPLESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
