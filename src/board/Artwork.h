@@ -3,6 +3,7 @@
 #include "rules/LiveSettings.h"
 #include "rules/Peg.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,9 @@ QPixmap pegPicture(int colour);    // 22 x 22; colour 1 is the empty hole; 0 giv
 QPixmap dragPicture(int colour);   // 32 x 32, what the pointer shows while a peg is dragged
 QPixmap keyPegPicture(KeyPeg peg); // 15 x 13; black, white, blank (an empty key hole)
 QPixmap clockDigit(int index);     // 13 x 23; 0..9, 10 is the dash
+
+// The main colour of a peg (1 gives the hole's dark inside); invalid for any other index.
+QColor pegColour(int colour);
 
 enum class ButtonRole { Validate, Shuffle };
 enum class ButtonLook { Normal, Hover, Pressed };
