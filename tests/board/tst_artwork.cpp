@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 using namespace korvi;
