@@ -4,6 +4,7 @@
 #include "scores/dsEncrypt.h"
 #include "scores/gui/FrmHighScore.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,21 @@ QFont windowFont(const QString& family, double points)
     QFont font(family);
     font.setPointSizeF(points);
     return font;
+}
+
+// The greeting wraps inside its box; a font that would need a third line there is made a
+// little smaller so that nothing is cut off.
+void fitWrappedText(QLabel* label, double points)
+{
+    QFont font = label->font();
+    for (double size = points; size >= 7.0; size -= 0.25) {
+        font.setPointSizeF(size);
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+        if (needed.height() <= label->height())
+            break;
+    }
+    label->setFont(font);
 }
 
 bool isTyped(QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0x7F; }
@@ -93,6 +109,7 @@ void FrmEntrez::setLanguage(Language language)
                          "Highscore, FELICITATIONS !!!")
         : QStringLiteral("Enter your name here, you just entered in the Highscore. "
                          "CONGRATULATIONS !!!"));
+    fitWrappedText(m_label1, 9.75);
     m_label2->setText(french ? QStringLiteral("Maximum 12 lettres SVP ...")
                              : QStringLiteral("Maximum 12 letters ..."));
     // A text set by the program is never cut to the typing limit.
