@@ -1,0 +1,59 @@
+#include "board/PegDrag.h"
+
+#include "board/Artwork.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QWidget>
+
+namespace korvi {
+
+namespace {
+
+QByteArray boardToken(const void* board)
+{
+    return QByteArray::number(reinterpret_cast<quintptr>(board), 16);
+}
+
+} // namespace
+
+QMimeData* makePegMimeData(PegRef source, const void* board)
+{
+    const QByteArray kind = source.kind == PegRef::Kind::Hole ? "hole" : "pool";
+    auto* data = new QMimeData;
+    data->setData(kPegMimeType, boardToken(board) + ' ' + kind + ' ' + QByteArray::number(source.index));
+    return data;
+}
+
+std::optional<PegRef> pegFromMimeData(const QMimeData* data, const void* board)
+{
+    if (!data || !data->hasFormat(kPegMimeType))
+        return std::nullopt;
+    const QList<QByteArray> parts = data->data(kPegMimeType).split(' ');
+    if (parts.size() != 3 || parts[0] != boardToken(board))
+        return std::nullopt;
+    bool ok = false;
+    const int index = parts[2].toInt(&ok);
+    if (!ok || index < 0)
+        return std::nullopt;
+    if (parts[1] == "hole" && index < kHoles)
+        return PegRef::hole(index);
+    if (parts[1] == "pool")
+        return PegRef::pool(index);
+    return std::nullopt;
+}
+
+void startPegDrag(QWidget* source, PegRef ref, int colour, const void* board)
+{
+    auto* drag = new QDrag(source);
+    drag->setMimeData(makePegMimeData(ref, board));
+    const QPixmap picture = art::dragPicture(colour);
+    if (!picture.isNull()) {
+        drag->setPixmap(picture);
+        const QSizeF size = picture.deviceIndependentSize();
+        drag->setHotSpot(QPoint(qRound(size.width() / 2), qRound(size.height() / 2)));
+    }
+    drag->exec(Qt::MoveAction);
+}
+
+} // namespace korvi
