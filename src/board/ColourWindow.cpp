@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <cmath>
 
 namespace korvi {
@@ -21,7 +20,10 @@ constexpr int kGapToBoard = 100;
 const QColor kCircleColour(0x00, 0x80, 0x00); // &H00008000&
 const QColor kCrossColour(0xFF, 0x00, 0x00);  // &H000000FF&
 
-bool validTile(int index) { return index >= 0 && index < ColourWindow::kTileCount; }
+bool validTile(int index)
+{
+    return index >= 0 && index < ColourWindow::kTileCount;
+}
 
 } // namespace
 
@@ -31,17 +33,27 @@ ColourWindow::ColourWindow(QWidget* parent)
     setFixedSize(twipsSize(kClientWidth, kClientHeight));
 }
 
-QRect ColourWindow::tileRect(int index) { return twipsRect(150, 180 + kTileStep * index, 480, 480); }
+QRect ColourWindow::tileRect(int index)
+{
+    return twipsRect(150, 180 + kTileStep * index, 480, 480);
+}
 
 void ColourWindow::COULEURS_Click(int index)
 {
     if (!validTile(index)) return;
     int& tag = m_marks[static_cast<std::size_t>(index)];
     switch (tag) {
-    case NoMark: tag = InRow; break;
-    case InRow: tag = NotInRow; break;
-    case NotInRow: tag = NoMark; break;
-    default: return;
+    case NoMark:
+        tag = InRow;
+        break;
+    case InRow:
+        tag = NotInRow;
+        break;
+    case NotInRow:
+        tag = NoMark;
+        break;
+    default:
+        return;
     }
     update();
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <array>
 
 namespace korvi {
@@ -22,7 +21,7 @@ public:
     enum Mark { NoMark = 0, InRow = 1, NotInRow = 2 };
 
     // The shown state is remembered as the caption of the (never displayed) show-colours entry.
-    static inline const QString kShowCaption = QStringLiteral("Voir les Couleurs");  // hidden now
+    static inline const QString kShowCaption = QStringLiteral("Voir les Couleurs");   // hidden now
     static inline const QString kHideCaption = QStringLiteral("Cacher les Couleurs"); // shown now
 
     explicit ColourWindow(QWidget* parent = nullptr);

@@ -3,7 +3,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <cmath>
 
 using korvi::ColourWindow;

@@ -1,0 +1,285 @@
+#include "board/DropDownMenu.h"
+
+#include "board/Artwork.h"
+#include "platform/Twips.h"
+#include "platform/gui/Sound.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <functional>
+
+namespace korvi {
+
+namespace {
+
+constexpr int kItemLeft = 60; // twips
+constexpr int kItemWidth = 1425;
+constexpr int kItemHeight = 300;
+constexpr int kFrameInset = 10;
+
+const QColor kBackground(0xFF, 0xC0, 0xC0); // &H00C0C0FF&
+
+struct MenuTable
+{
+    std::vector<int> itemTops; // twips
+    int separatorTop;
+    int pictureCount;
+};
+
+const MenuTable& table(DropDownMenu::Kind kind)
+{
+    static const MenuTable game{{60, 360, 810}, 570, 8};
+    static const MenuTable options{{60, 360, 660, 1110}, 900, 8};
+    static const MenuTable help{{60, 510}, 300, 4};
+    switch (kind) {
+    case DropDownMenu::Kind::Game:
+        return game;
+    case DropDownMenu::Kind::Options:
+        return options;
+    case DropDownMenu::Kind::Help:
+        break;
+    }
+    return help;
+}
+
+} // namespace
+
+// A picture item of the drop-down: shows one pixmap and reports pointer moves and left clicks.
+// Being a widget, a disabled item gets no mouse events at all, which is what keeps a greyed
+// item from reacting.
+class DropDownMenu::Picture : public QWidget
+{
+public:
+    explicit Picture(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+    QPixmap pixmap;
+    std::function<void()> onMove;
+    std::function<void()> onClick;
+
+    void setPixmap(const QPixmap& p)
+    {
+        pixmap = p;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), pixmap);
+    }
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        if (onMove) onMove();
+    }
+    void mousePressEvent(QMouseEvent* event) override { m_pressed = event->button() == Qt::LeftButton; }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        // Like a click on a picture: the left button went down here and comes up over it.
+        const bool click =
+            m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        m_pressed = false;
+        if (click && onClick) onClick();
+    }
+
+private:
+    bool m_pressed = false;
+};
+
+DropDownMenu::DropDownMenu(Kind kind, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_kind(kind)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    setPalette(pal);
+
+    const int n = itemCount();
+    for (int i = 0; i < n; ++i) {
+        auto* item = new Picture(this);
+        item->setObjectName(QStringLiteral("Image1_%1").arg(i));
+        item->setGeometry(itemRect(i));
+        item->onMove = [this, i] { Image1_MouseMove(i); };
+        item->onClick = [this, i] { Image1_Click(i); };
+        m_items.push_back(item);
+    }
+    m_separator = new Picture(this);
+    m_separator->setObjectName(QStringLiteral("Image2"));
+    m_separator->setGeometry(separatorRect());
+    m_separator->setPixmap(art::menuSeparator());
+    m_separator->onMove = [this] { Image2_MouseMove(); };
+
+    // The window is as wide as its last item plus its margins and ends 60 twips below it.
+    const int last = n - 1;
+    setFixedSize(twipsSize(kItemWidth + 120, itemTopTwips(last) + kItemHeight + 60));
+}
+
+int DropDownMenu::itemCount() const
+{
+    return static_cast<int>(table(m_kind).itemTops.size());
+}
+int DropDownMenu::pictureCount() const
+{
+    return table(m_kind).pictureCount;
+}
+int DropDownMenu::itemTopTwips(int item) const
+{
+    return table(m_kind).itemTops[static_cast<std::size_t>(item)];
+}
+int DropDownMenu::separatorTopTwips() const
+{
+    return table(m_kind).separatorTop;
+}
+
+QRect DropDownMenu::itemRect(int item) const
+{
+    if (item < 0 || item >= itemCount()) return {};
+    return twipsRect(kItemLeft, itemTopTwips(item), kItemWidth, kItemHeight);
+}
+
+QRect DropDownMenu::separatorRect() const
+{
+    return twipsRect(kItemLeft, separatorTopTwips(), kItemWidth, kItemHeight);
+}
+
+int DropDownMenu::greyedSlot(int item) const
+{
+    // Only new game and abandon have a greyed look: ImageList1(7) and (8) of the game menu.
+    if (m_kind == Kind::Game && (item == 0 || item == 1)) return 7 + item;
+    return normalSlot(item);
+}
+
+void DropDownMenu::fillPictures(Language language)
+{
+    const int menu = static_cast<int>(m_kind);
+    const int n = itemCount();
+    m_imageList1 = {};
+    for (int i = 0; i < n; ++i) {
+        m_imageList1[static_cast<std::size_t>(normalSlot(i))] =
+            art::menuItemPicture(menu, i, art::ItemLook::Normal, language);
+        m_imageList1[static_cast<std::size_t>(highlightedSlot(i))] =
+            art::menuItemPicture(menu, i, art::ItemLook::Highlighted, language);
+    }
+    if (m_kind == Kind::Game) {
+        for (int i = 0; i < 2; ++i)
+            m_imageList1[static_cast<std::size_t>(greyedSlot(i))] =
+                art::menuItemPicture(menu, i, art::ItemLook::Greyed, language);
+    }
+}
+
+QPixmap DropDownMenu::imageList1(int slot) const
+{
+    if (slot < 1 || slot > pictureCount()) return {};
+    return m_imageList1[static_cast<std::size_t>(slot)];
+}
+
+QPixmap DropDownMenu::itemPicture(int item) const
+{
+    if (item < 0 || item >= itemCount()) return {};
+    return m_items[static_cast<std::size_t>(item)]->pixmap;
+}
+
+int DropDownMenu::itemSlot(int item) const
+{
+    const QPixmap shown = itemPicture(item);
+    if (shown.isNull()) return 0;
+    for (int slot = 1; slot <= pictureCount(); ++slot)
+        if (m_imageList1[static_cast<std::size_t>(slot)].cacheKey() == shown.cacheKey()) return slot;
+    return 0;
+}
+
+bool DropDownMenu::isItemEnabled(int item) const
+{
+    return item >= 0 && item < itemCount() && m_items[static_cast<std::size_t>(item)]->isEnabled();
+}
+
+void DropDownMenu::showSlot(int item, int slot)
+{
+    m_items[static_cast<std::size_t>(item)]->setPixmap(imageList1(slot));
+}
+
+void DropDownMenu::setGameRunning(bool running)
+{
+    if (m_kind != Kind::Game) return;
+    m_items[0]->setEnabled(!running);
+    m_items[1]->setEnabled(running);
+    for (int i = 0; i < 2; ++i)
+        showSlot(i, isItemEnabled(i) ? normalSlot(i) : greyedSlot(i));
+}
+
+void DropDownMenu::resetItems()
+{
+    for (int i = 0; i < itemCount(); ++i)
+        showSlot(i, isItemEnabled(i) ? normalSlot(i) : greyedSlot(i));
+}
+
+void DropDownMenu::Image1_MouseMove(int index)
+{
+    if (!isItemEnabled(index)) return;
+    const QPixmap highlighted = imageList1(highlightedSlot(index));
+    if (!highlighted.isNull() && itemPicture(index).cacheKey() == highlighted.cacheKey()) return;
+    resetItems();
+    showSlot(index, highlightedSlot(index));
+}
+
+void DropDownMenu::Image2_MouseMove()
+{
+    resetItems();
+}
+
+void DropDownMenu::Image1_Click(int index)
+{
+    if (!isItemEnabled(index)) return;
+    // Hiding the window takes its focus away, which restores the menu bar as a focus loss does.
+    const bool wasOpen = m_open;
+    m_open = false;
+    hide();
+    if (wasOpen) emit closed();
+    playSound(QStringLiteral("2.wav"));
+    emit itemChosen(index);
+}
+
+void DropDownMenu::Form_LostFocus()
+{
+    m_open = false;
+    hide();
+    emit closed();
+}
+
+void DropDownMenu::openUnder(QWidget* button)
+{
+    if (button) move(button->mapToGlobal(QPoint(0, button->height())));
+    m_open = true;
+    show();
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+void DropDownMenu::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && m_open && !isActiveWindow()) Form_LostFocus();
+    QWidget::changeEvent(event);
+}
+
+void DropDownMenu::paintEvent(QPaintEvent*)
+{
+    // Shape1: a 2-pixel frame 10 twips in from the edges, down to 40 twips below the last item.
+    const int last = itemCount() - 1;
+    const QRectF frame =
+        twipsRect(kFrameInset, kFrameInset, kItemWidth + 100, itemTopTwips(last) + kItemHeight + 40);
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(frame.adjusted(1, 1, -1, -1));
+}
+
+void ResetDropDownItems(const std::array<DropDownMenu*, 3>& menus)
+{
+    for (DropDownMenu* menu : menus)
+        if (menu) menu->resetItems();
+}
+
+} // namespace korvi

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "rules/LiveSettings.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+namespace korvi {
+
+// One of the three picture drop-downs of the menu bar (Menu_1 game, Menu_2 options, Menu_3
+// help): a small borderless window of picture items that highlight under the pointer. Choosing
+// an item hides the window, plays the click sound and reports the item; the window also closes
+// when it loses the focus (a click anywhere else).
+class DropDownMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { Game = 0, Options = 1, Help = 2 };
+
+    explicit DropDownMenu(Kind kind, QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    int itemCount() const;    // n: 3, 4, 2
+    int pictureCount() const; // m: 8, 8, 4
+
+    // The working pictures ImageList1(1..m), filled from the French or English set. Items show
+    // new pictures at their next reset. Slot 0 is unused and null.
+    void fillPictures(Language language);
+    QPixmap imageList1(int slot) const;
+
+    // ImageList1 slots of item i's three looks (greyedSlot is normalSlot for items that are
+    // never disabled).
+    int normalSlot(int item) const { return item + 1; }
+    int highlightedSlot(int item) const { return item + itemCount() + 1; }
+    int greyedSlot(int item) const;
+
+    QPixmap itemPicture(int item) const;
+    // The ImageList1 slot whose very picture item i shows (same cache key), 0 when none.
+    int itemSlot(int item) const;
+    bool isItemEnabled(int item) const;
+
+    // Game menu only: while a game runs, new game is greyed and abandon is offered; otherwise
+    // the other way round.
+    void setGameRunning(bool running);
+
+    // Every item back to its normal picture, or its greyed one when disabled.
+    void resetItems();
+
+    // Opens right under the menu-bar button and takes the focus.
+    void openUnder(QWidget* button);
+
+    // Event handlers; the item widgets call them, tests may too. A disabled or unknown item
+    // takes neither hover nor click.
+    void Image1_MouseMove(int index);
+    void Image2_MouseMove();
+    void Image1_Click(int index);
+    void Form_LostFocus();
+
+    // Geometry of the items and the separator in the window (client pixels).
+    QRect itemRect(int item) const;
+    QRect separatorRect() const;
+
+signals:
+    void itemChosen(int index);
+    void closed(); // hidden by a choice or by losing the focus: the menu bar shows its "up" buttons
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    class Picture;
+
+    int itemTopTwips(int item) const;
+    int separatorTopTwips() const;
+    void showSlot(int item, int slot);
+
+    Kind m_kind;
+    std::vector<Picture*> m_items;       // Image1(0..n-1), children of this window
+    Picture* m_separator = nullptr;      // Image2
+    std::array<QPixmap, 9> m_imageList1; // ImageList1(1..m); index 0 unused
+    bool m_open = false;
+};
+
+// Puts every item of the three drop-downs (game, options, help, in that order) back to its
+// normal or greyed picture. Null entries are skipped.
+void ResetDropDownItems(const std::array<DropDownMenu*, 3>& menus);
+
+} // namespace korvi
