@@ -20,7 +20,7 @@ namespace {
 
 QString indexed(const char* name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
 }
 
 void setTextColour(QWidget* w, const QColor& colour)
