@@ -1,18 +1,25 @@
 #include "shell/Main.h"
 
+#include "board/Artwork.h"
+#include "board/BoardFonts.h"
+#include "shell/Resolution.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QIcon>
 
 namespace korvi {
 
 int Main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Korvi"));
-    // Placeholder until the board windows exist.
-    QLabel label(QStringLiteral("Korvi"));
-    label.resize(350, 674);
-    label.show();
+    QApplication::setApplicationName(QStringLiteral("Korvi"));
+    QApplication::setDesktopFileName(QStringLiteral("korvi"));
+    installFontSubstitutions();
+    QApplication::setWindowIcon(QIcon(art::appIcon(64)));
+
+    Resolution resolution;
+    resolution.Form_Load();
+    resolution.Main();
     return app.exec();
 }
 

@@ -1,0 +1,91 @@
+#include "shell/Langue.h"
+
+#include "board/Artwork.h"
+#include "board/BoardWindow.h"
+#include "board/ColourWindow.h"
+#include "board/DropDownMenu.h"
+#include "board/PoolWindow.h"
+#include "scores/gui/FrmEntrez.h"
+#include "scores/gui/FrmHighScore.h"
+#include "shell/Credits.h"
+#include "shell/FrmOptions.h"
+#include "shell/FrmPropos.h"
+#include "shell/Resolution.h"
+
+namespace korvi {
+
+namespace {
+
+void fillBoardPictures(BoardWindow& board, Language lang)
+{
+    PictureStore& store = board.image1();
+    // Every menu-bar button carries a word, so all three follow the language.
+    for (int k = 0; k < 3; ++k) {
+        store[static_cast<std::size_t>(2 * k)] = art::menuBarButton(k, true, lang);
+        store[static_cast<std::size_t>(2 * k + 1)] = art::menuBarButton(k, false, lang);
+    }
+    const BoardLayout& layout = board.layout();
+    const auto fill = [&](art::ButtonRole role, ButtonSlots where, QSize size) {
+        store[static_cast<std::size_t>(where.normal)] = art::buttonPicture(role, art::ButtonLook::Normal, lang, size);
+        store[static_cast<std::size_t>(where.hover)] = art::buttonPicture(role, art::ButtonLook::Hover, lang, size);
+        store[static_cast<std::size_t>(where.pressed)] =
+            art::buttonPicture(role, art::ButtonLook::Pressed, lang, size);
+    };
+    // The compact board keeps its shuffle pictures in 6..8 and validate in 9..11.
+    if (layout.kind == BoardKind::Normal) {
+        fill(art::ButtonRole::Validate, layout.validateSlots, layout.validate.toPixels().size());
+        fill(art::ButtonRole::Shuffle, layout.shuffleSlots, layout.shuffle.toPixels().size());
+    } else {
+        fill(art::ButtonRole::Shuffle, layout.shuffleSlots, layout.shuffle.toPixels().size());
+        fill(art::ButtonRole::Validate, layout.validateSlots, layout.validate.toPixels().size());
+    }
+}
+
+void applyTable(Resolution& app, Language lang, bool normalBoard)
+{
+    const bool french = lang == Language::French;
+
+    app.colourWindow().setWindowTitle(french ? QStringLiteral("Couleurs") : QStringLiteral("Colors"));
+    app.nameEntry().setLanguage(lang);
+    app.highScore().setLanguage(lang);
+    app.about().setLanguage(lang);
+    app.options().setLanguage(lang);
+
+    for (DropDownMenu* menu : app.menus())
+        menu->fillPictures(lang);
+
+    if (BoardWindow* board = app.board()) {
+        fillBoardPictures(*board, lang);
+        board->setCaption(french ? QStringLiteral("KORVI Programmé par ") + QStringLiteral("l'équipe Korvi")
+                                 : QStringLiteral("KORVI Programmed by ") + credits::team());
+        board->setCoverText(french ? QStringLiteral("Pions Cachés") : QStringLiteral("Hidden ***"));
+        board->setLineTitleText(french ? QStringLiteral("Numéro de la Ligne :") : QStringLiteral("Current Line :"));
+        if (!normalBoard) {
+            if (PoolWindow* pool = board->poolWindow())
+                pool->setWindowTitle(QStringLiteral("Pioche"));
+            board->shuffleButton()->setPicture(
+                board->image1()[static_cast<std::size_t>(board->layout().shuffleSlots.normal)]);
+        }
+        // The line label takes the lost text. A game still running (one started while the
+        // options dialog was open) ends exactly as opening the dialog ends it.
+        board->model().endGameAsLost();
+        board->model().setLineLabel(LineLabel::lost(lang));
+    }
+
+    app.setLang(french ? QStringLiteral("Francais") : QStringLiteral("Anglais"));
+}
+
+} // namespace
+
+void ApplyFrench(Resolution& app, bool normalBoard) { applyTable(app, Language::French, normalBoard); }
+void ApplyEnglish(Resolution& app, bool normalBoard) { applyTable(app, Language::English, normalBoard); }
+
+void applySelectedLanguage(Resolution& app, bool normalBoard)
+{
+    if (app.live().language() == Language::French)
+        ApplyFrench(app, normalBoard);
+    else
+        ApplyEnglish(app, normalBoard);
+}
+
+} // namespace korvi

@@ -1,0 +1,267 @@
+#include "shell/Resolution.h"
+
+#include "board/BoardWindow.h"
+#include "board/ColourWindow.h"
+#include "board/DropDownMenu.h"
+#include "board/PictureBox.h"
+#include "board/PoolWindow.h"
+#include "platform/Random.h"
+#include "scores/gui/FrmEntrez.h"
+#include "scores/gui/FrmHighScore.h"
+#include "scores/gui/HighScoreFlow.h"
+#include "shell/BoardChoice.h"
+#include "shell/Chiant.h"
+#include "shell/FrmOptions.h"
+#include "shell/FrmPropos.h"
+#include "shell/HelpViewer.h"
+#include "shell/Langue.h"
+#include "shell/Splash.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace korvi {
+
+Resolution::Resolution() : Resolution(Options{}) {}
+
+Resolution::Resolution(Options options)
+    : m_opts(std::move(options)),
+      m_settings(m_opts.settingsPath.isEmpty() ? SettingsFile() : SettingsFile(m_opts.settingsPath))
+{
+    if (!m_opts.random) {
+        m_ownRandom = MersenneRandom::fromEnvironment();
+        m_opts.random = m_ownRandom.get();
+    }
+}
+
+Resolution::~Resolution()
+{
+    // The board goes first: its windows talk to the shared ones while they close.
+    m_board.reset();
+}
+
+void Resolution::Form_Load()
+{
+    m_helpPath = HelpViewer::documentPath();
+    m_settings.startUp(m_live);
+
+    m_colours = std::make_unique<ColourWindow>();
+    m_highScore = std::make_unique<FrmHighScore>(m_settings);
+    m_entrez = std::make_unique<FrmEntrez>(*m_highScore, m_settings);
+    m_propos = std::make_unique<FrmPropos>();
+    m_options = std::make_unique<FrmOptions>(m_live, m_settings);
+    m_options->setFrenchApplied([this] { return m_lang == QLatin1String("Francais"); });
+    connect(m_options.get(), &QDialog::accepted, this, &Resolution::optionsAccepted);
+    m_help = std::make_unique<HelpViewer>(m_helpPath);
+
+    for (int k = 0; k < 3; ++k) {
+        auto menu = std::make_unique<DropDownMenu>(static_cast<DropDownMenu::Kind>(k));
+        connect(menu.get(), &DropDownMenu::itemChosen, this, [this, k](int item) { runMenuItem(k, item); });
+        connect(menu.get(), &DropDownMenu::closed, this, &Resolution::Command1_Click);
+        m_menus[static_cast<std::size_t>(k)] = std::move(menu);
+    }
+}
+
+QSize Resolution::screenPixels() const
+{
+    if (m_opts.screenPixels)
+        return *m_opts.screenPixels;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->size();
+    return {1024, 768};
+}
+
+std::array<DropDownMenu*, 3> Resolution::menus() const
+{
+    return {m_menus[0].get(), m_menus[1].get(), m_menus[2].get()};
+}
+
+void Resolution::Main()
+{
+    if (chooseBoard(QSizeF(screenPixels()), m_live.style()) == BoardKind::Normal) {
+        StartNormalBoard();
+        m_check1 = 1;
+    } else {
+        StartLowBoard();
+    }
+}
+
+void Resolution::createBoard(BoardKind kind)
+{
+    m_board = std::make_unique<BoardWindow>(kind, m_live, *m_opts.random);
+    BoardWindow* board = m_board.get();
+    const bool normal = kind == BoardKind::Normal;
+    board->setScreenSize(screenPixels());
+    board->setLanguageHook([this, normal] { applySelectedLanguage(*this, normal); });
+    board->setColourWindow(m_colours.get());
+    connect(board, &BoardWindow::gameMenuRunningChanged, this,
+            [this](bool running) { menu(0).setGameRunning(running); });
+    connect(board, &BoardWindow::timedGameWon, this, [this](const QString& lines, qint64 seconds) {
+        HighScore(m_settings, *m_highScore, *m_entrez, lines, seconds);
+    });
+    connect(board, &BoardWindow::closeRequested, this, &Resolution::Menu_Quitter_Click);
+    connect(board, &BoardWindow::menuButtonClicked, this, &Resolution::MnuBtn_Click);
+    connect(board, &BoardWindow::dropDownResetRequested, this, [this] { ResetDropDownItems(menus()); });
+}
+
+void Resolution::StartNormalBoard()
+{
+    // The splash is painted before the board's work begins and is gone before the board shows.
+    Splash splash;
+    if (m_opts.splash)
+        splash.showAndPaint();
+    createBoard(BoardKind::Normal);
+    m_board->Form_Load();
+    splash.hide();
+    m_board->show();
+}
+
+void Resolution::StartLowBoard()
+{
+    Splash splash;
+    if (m_opts.splash)
+        splash.showAndPaint();
+    createBoard(BoardKind::Compact);
+    m_board->Form_Load();
+    splash.hide();
+    m_board->show();
+    if (PoolWindow* pool = m_board->poolWindow())
+        pool->show();
+}
+
+// --- command entry points ----------------------------------------------------------------------
+
+void Resolution::restoreButtonBeforeCommand(int k)
+{
+    // The normal board puts the button's up picture back before the command; the compact board
+    // leaves it to the drop-down's focus loss.
+    if (m_check1 == 1 && m_board)
+        m_board->setMenuButtonDown(k, false);
+}
+
+void Resolution::Menu_Nouveau_Click()
+{
+    restoreButtonBeforeCommand(0);
+    if (m_board)
+        m_board->New_partie_Click();
+}
+
+void Resolution::Menu_Abandonner_Click()
+{
+    restoreButtonBeforeCommand(0);
+    if (m_board)
+        m_board->menu_stop_Click();
+}
+
+void Resolution::Menu_Quitter_Click()
+{
+    // The farewell ends the program on its second tick; asking twice keeps one window.
+    if (!m_chiant) {
+        auto end = m_opts.endProgram;
+        if (!end)
+            end = [] { QCoreApplication::exit(0); };
+        m_chiant = std::make_unique<Chiant>(end);
+    }
+    m_chiant->open();
+    for (const auto& menu : m_menus)
+        menu->hide();
+    if (m_board) {
+        m_board->hide();
+        if (PoolWindow* pool = m_board->poolWindow())
+            pool->hide();
+    }
+}
+
+void Resolution::Menu_SeeColor_Click()
+{
+    restoreButtonBeforeCommand(1);
+    if (m_board)
+        m_board->menu_showcolor_Click();
+}
+
+void Resolution::Menu_HighScore_Click()
+{
+    restoreButtonBeforeCommand(1);
+    m_highScore->VoyonsVoir(m_settings, m_live.language());
+}
+
+void Resolution::Menu_Melanger_Click()
+{
+    restoreButtonBeforeCommand(1);
+    if (m_board)
+        m_board->Melanger();
+}
+
+void Resolution::Menu_Options_Options_Click()
+{
+    restoreButtonBeforeCommand(1);
+    openOptions();
+}
+
+void Resolution::openOptions()
+{
+    // Opening the options ends the running game, as an abandon does.
+    if (m_board)
+        m_board->model().endGameAsLost();
+    m_options->open();
+}
+
+void Resolution::Menu_Aide_Help_Click()
+{
+    restoreButtonBeforeCommand(2);
+    m_help->openContents();
+}
+
+void Resolution::menu_a_propos_Click()
+{
+    restoreButtonBeforeCommand(2);
+    if (m_check1 == 1)
+        m_propos->openOrdinary();
+    else
+        m_propos->openTopMost();
+}
+
+void Resolution::Command1_Click()
+{
+    if (m_board)
+        m_board->restoreMenuButtons();
+}
+
+void Resolution::MnuBtn_Click(int k)
+{
+    ResetDropDownItems(menus());
+    if (k < 0 || k > 2 || !m_board)
+        return;
+    m_board->setMenuButtonDown(k, true);
+    menu(k).openUnder(m_board->menuButton(k));
+}
+
+void Resolution::optionsAccepted()
+{
+    if (m_board)
+        m_board->LoadMe();
+    ResetDropDownItems(menus());
+}
+
+void Resolution::runMenuItem(int menuIndex, int item)
+{
+    using Entry = void (Resolution::*)();
+    static constexpr Entry game[] = {&Resolution::Menu_Nouveau_Click, &Resolution::Menu_Abandonner_Click,
+                                     &Resolution::Menu_Quitter_Click};
+    static constexpr Entry options[] = {&Resolution::Menu_SeeColor_Click, &Resolution::Menu_HighScore_Click,
+                                        &Resolution::Menu_Melanger_Click,
+                                        &Resolution::Menu_Options_Options_Click};
+    static constexpr Entry help[] = {&Resolution::Menu_Aide_Help_Click, &Resolution::menu_a_propos_Click};
+    Entry entry = nullptr;
+    if (menuIndex == 0 && item >= 0 && item < 3)
+        entry = game[item];
+    else if (menuIndex == 1 && item >= 0 && item < 4)
+        entry = options[item];
+    else if (menuIndex == 2 && item >= 0 && item < 2)
+        entry = help[item];
+    if (entry)
+        (this->*entry)();
+}
+
+} // namespace korvi

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "rules/BoardModel.h"
+#include "rules/LiveSettings.h"
+#include "scores/SettingsFile.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace korvi {
+
+class BoardWindow;
+class Chiant;
+class ColourWindow;
+class DropDownMenu;
+class FrmEntrez;
+class FrmHighScore;
+class FrmOptions;
+class FrmPropos;
+class HelpViewer;
+class RandomSource;
+
+// The hidden object that lives for the whole run: the settings path, the live settings, the
+// board in use, the applied-language marker, every shared window, and the nine command entry
+// points that the picture menus call.
+class Resolution : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        QString settingsPath;               // empty: the player's settings folder
+        std::optional<QSize> screenPixels;  // empty: the primary screen's size
+        std::function<void()> endProgram;   // empty: leave the event loop
+        RandomSource* random = nullptr;     // empty: seeded once from the device or KORVI_SEED
+        bool splash = true;
+    };
+
+    Resolution();
+    explicit Resolution(Options options);
+    ~Resolution() override;
+
+    // Help path, settings path and first run; creates the shared windows (hidden).
+    void Form_Load();
+    // Measures the screen, picks the board and shows it behind the splash.
+    void Main();
+    void StartNormalBoard();
+    void StartLowBoard();
+
+    // --- shared state ------------------------------------------------------------------------
+    const QString& helpPath() const { return m_helpPath; }
+    const SettingsFile& settingsFile() const { return m_settings; }
+    LiveSettings& live() { return m_live; }
+    int Check1() const { return m_check1; } // 1 normal board in use, 0 compact board
+    const QString& Lang() const { return m_lang; }
+    void setLang(const QString& marker) { m_lang = marker; }
+    QSize screenPixels() const;
+
+    BoardWindow* board() const { return m_board.get(); }
+    ColourWindow& colourWindow() const { return *m_colours; }
+    FrmEntrez& nameEntry() const { return *m_entrez; }
+    FrmHighScore& highScore() const { return *m_highScore; }
+    FrmPropos& about() const { return *m_propos; }
+    FrmOptions& options() const { return *m_options; }
+    HelpViewer& help() const { return *m_help; }
+    Chiant* farewell() const { return m_chiant.get(); }
+    DropDownMenu& menu(int k) const { return *m_menus.at(static_cast<std::size_t>(k)); }
+    std::array<DropDownMenu*, 3> menus() const;
+
+    // --- command entry points ---------------------------------------------------------------
+    void Menu_Nouveau_Click();
+    void Menu_Abandonner_Click();
+    void Menu_Quitter_Click();
+    void Menu_SeeColor_Click();
+    void Menu_HighScore_Click();
+    void Menu_Melanger_Click();
+    void Menu_Options_Options_Click();
+    void Menu_Aide_Help_Click();
+    void menu_a_propos_Click();
+
+    // Puts the "up" pictures back on the three menu-bar buttons of the board in use.
+    void Command1_Click();
+    // A menu-bar button was clicked: its drop-down opens under it.
+    void MnuBtn_Click(int k);
+    // The options dialog's OK: the language at once, the menu pictures, then the saved options.
+    void optionsAccepted();
+
+    // Runs a menu item's command, as the drop-downs do after their click sound.
+    void runMenuItem(int menu, int item);
+
+private:
+    void createBoard(BoardKind kind);
+    void restoreButtonBeforeCommand(int k);
+    void openOptions();
+
+    Options m_opts;
+    QString m_helpPath;
+    SettingsFile m_settings;
+    LiveSettings m_live;
+    int m_check1 = 0;
+    QString m_lang = QStringLiteral("Langue");
+
+    std::unique_ptr<RandomSource> m_ownRandom;
+    std::unique_ptr<ColourWindow> m_colours;
+    std::unique_ptr<FrmHighScore> m_highScore;
+    std::unique_ptr<FrmEntrez> m_entrez;
+    std::unique_ptr<FrmPropos> m_propos;
+    std::unique_ptr<FrmOptions> m_options;
+    std::unique_ptr<HelpViewer> m_help;
+    std::array<std::unique_ptr<DropDownMenu>, 3> m_menus;
+    std::unique_ptr<BoardWindow> m_board;
+    std::unique_ptr<Chiant> m_chiant;
+};
+
+} // namespace korvi
