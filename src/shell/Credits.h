@@ -55,8 +55,8 @@ inline QString aboutContact(int line)
 // The options dialog's notice; the French one ends on the credit line.
 inline QString optionsNoticeFrench()
 {
-    return QStringLiteral("Le niveau et le chronomètre s'appliquent dès la prochaine partie.\n\n"
-                          "Le style du jeu s'applique au prochain démarrage du Korvi.\n\n")
+    return QStringLiteral("Niveau et chronomètre : dès la partie suivante.\n\n"
+                          "Style du jeu : au prochain démarrage.\n\n")
            + aboutCreditFrench();
 }
 inline QString optionsNoticeEnglish()
