@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 
 BUILD_PACKAGES := cmake g++ make python3 pkg-config qt6-base-dev qt6-multimedia-dev \
 	qt6-qpa-plugins libgl-dev gstreamer1.0-plugins-base fonts-liberation fonts-comic-neue
-TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick appstream
+TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick appstream desktop-file-utils
 
 .PHONY: run test build deps test-deps bench install clean
 

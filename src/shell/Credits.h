@@ -7,7 +7,8 @@
 namespace korvi::credits {
 
 // Where players report problems and suggest improvements.
-inline QString issueTracker() { return QStringLiteral("https://github.com/korvi/korvi/issues"); }
+// Problems are reported on the project's issue tracker.
+inline QString issueTracker() { return QStringLiteral("the issue tracker of the Korvi project"); }
 
 // The credit text the English credit line, the board captions and the About window share.
 inline QString team() { return QStringLiteral("the Korvi team"); }
@@ -45,9 +46,9 @@ inline QString aboutSignature() { return QStringLiteral("Korvi Team"); }
 inline QString aboutContact(int line)
 {
     switch (line) {
-    case 0: return QStringLiteral("Tickets / Issues :");
-    case 1: return QStringLiteral("github.com/korvi/");
-    case 2: return QStringLiteral("korvi/issues");
+    case 0: return QStringLiteral("Le suivi des tickets du projet");
+    case 1: return QStringLiteral("Korvi (issue tracker)");
+    case 2: return QStringLiteral("l'équipe Korvi / the Korvi team");
     default: return QStringLiteral("Merci ! Thank you !");
     }
 }
