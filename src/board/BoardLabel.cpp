@@ -22,8 +22,7 @@ void BoardLabel::mousePressEvent(QMouseEvent* event)
 
 void BoardLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (hasMouseTracking())
-        emit hovered();
+    if (hasMouseTracking()) emit hovered();
     event->accept();
 }
 

@@ -130,8 +130,7 @@ const BoardLayout& boardLayout(BoardKind kind)
 
 TwipsRect BoardLayout::hole(int index) const
 {
-    if (index == kSpareHole)
-        return {spareLeft, spareTop, kPegBoxTwips, kPegBoxTwips};
+    if (index == kSpareHole) return {spareLeft, spareTop, kPegBoxTwips, kPegBoxTwips};
     const int line = index / kColumns + 1;
     const int column = index % kColumns;
     return {holeLeft + 420 * column, holeTop - linePitch * (line - 1), kPegBoxTwips, kPegBoxTwips};
@@ -187,10 +186,11 @@ std::vector<TwipsRect> BoardLayout::poolPegs() const
     std::vector<TwipsRect> pegs;
     for (int r = 0; r < poolRows; ++r) {
         for (int c = 0; c < poolColumns; ++c) {
-            const bool free = r == poolFreeRow &&
-                              std::find(poolFreeColumns.begin(), poolFreeColumns.end(), c) != poolFreeColumns.end();
+            const bool free = r == poolFreeRow && std::find(poolFreeColumns.begin(), poolFreeColumns.end(),
+                                                            c) != poolFreeColumns.end();
             if (!free)
-                pegs.push_back({poolLeft + poolPitch * c, poolTop + poolPitch * r, kPegBoxTwips, kPegBoxTwips});
+                pegs.push_back(
+                    {poolLeft + poolPitch * c, poolTop + poolPitch * r, kPegBoxTwips, kPegBoxTwips});
         }
     }
     return pegs;
@@ -215,12 +215,33 @@ QColor columnLetterColour(int column)
     return bgrColour(colours.at(static_cast<std::size_t>(column)));
 }
 
-LabelFont lineNumberFont() { return {QStringLiteral("Arial"), 14.25, true, false}; }
-LabelFont columnLetterFont() { return {QStringLiteral("MS Sans Serif"), 12, true, false}; }
-LabelFont coverFont() { return {QStringLiteral("Arial"), 14.25, true, true}; }
-LabelFont lineLabelFont() { return {QStringLiteral("Comic Sans MS"), 9.75, true, false}; }
-QColor titleColour() { return bgrColour(0x00FF0000); }
-QColor lineLabelColour() { return bgrColour(0x000000C0); }
-QColor lineTitleColour() { return bgrColour(0x00008000); }
+LabelFont lineNumberFont()
+{
+    return {QStringLiteral("Arial"), 14.25, true, false};
+}
+LabelFont columnLetterFont()
+{
+    return {QStringLiteral("MS Sans Serif"), 12, true, false};
+}
+LabelFont coverFont()
+{
+    return {QStringLiteral("Arial"), 14.25, true, true};
+}
+LabelFont lineLabelFont()
+{
+    return {QStringLiteral("Comic Sans MS"), 9.75, true, false};
+}
+QColor titleColour()
+{
+    return bgrColour(0x00FF0000);
+}
+QColor lineLabelColour()
+{
+    return bgrColour(0x000000C0);
+}
+QColor lineTitleColour()
+{
+    return bgrColour(0x00008000);
+}
 
 } // namespace korvi

@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-
 #include <array>
 #include <vector>
 
@@ -78,14 +77,14 @@ struct BoardLayout
     std::array<int, 3> clockDigitLeft{};
     int clockDigitTop = 0;
 
-    TwipsRect title;       // Label1 "KORVI"
+    TwipsRect title; // Label1 "KORVI"
     LabelFont titleFont;
-    TwipsRect cover;       // CACHER
+    TwipsRect cover;                // CACHER
     bool lineLabelsVisible = false; // Label2 and QuelleLigne
-    TwipsRect lineTitle;   // Label2: its left edge; the text ends at the line label
-    TwipsRect lineLabel;   // QuelleLigne
-    TwipsRect validate;    // btnOK
-    TwipsRect shuffle;     // btnMELANGER, on the board or in the pool window
+    TwipsRect lineTitle;            // Label2: its left edge; the text ends at the line label
+    TwipsRect lineLabel;            // QuelleLigne
+    TwipsRect validate;             // btnOK
+    TwipsRect shuffle;              // btnMELANGER, on the board or in the pool window
     bool shuffleOnBoard = true;
 
     // Pool grid: in the board (normal) or in the pool window (compact).
@@ -105,10 +104,10 @@ struct BoardLayout
     int separatorX = 0;
 
     // --- derived positions (twips) -------------------------------------------------------------
-    TwipsRect hole(int index) const;     // 0..59, and the spare 60
-    TwipsRect keyHole(int index) const;  // 0..59
+    TwipsRect hole(int index) const;    // 0..59, and the spare 60
+    TwipsRect keyHole(int index) const; // 0..59
     TwipsRect hiddenPeg(int column) const;
-    TwipsRect band(int line) const;      // Tour on line 1..12
+    TwipsRect band(int line) const; // Tour on line 1..12
     TwipsRect lineNumber(int line) const;
     TwipsRect columnLetter(int column) const;
     TwipsRect whichLine(int line) const; // compact board only

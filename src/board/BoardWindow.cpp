@@ -39,8 +39,7 @@ BoardWindow::BoardWindow(BoardKind kind, LiveSettings& settings, RandomSource& r
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &BoardWindow::Timer1_Timer);
 
-    if (kind == BoardKind::Compact)
-        m_poolWindow = new PoolWindow(*this);
+    if (kind == BoardKind::Compact) m_poolWindow = new PoolWindow(*this);
 
     buildControls();
     buildMenus();
@@ -59,8 +58,7 @@ void BoardWindow::Form_Load()
     m_model.new_game();
     m_model.new_game();
     m_model.Melanger();
-    if (m_layout.shuffleOnBoard)
-        m_shuffle->showNormal();
+    if (m_layout.shuffleOnBoard) m_shuffle->showNormal();
     m_validate->showNormal();
     restoreMenuButtons();
 }
@@ -83,8 +81,10 @@ void BoardWindow::fillStoreFromArtwork()
         m_image1[static_cast<std::size_t>(2 * k + 1)] = art::menuBarButton(k, false, lang);
     }
     const auto fill = [&](art::ButtonRole role, ButtonSlots where, QSize size) {
-        m_image1.at(static_cast<std::size_t>(where.normal)) = art::buttonPicture(role, art::ButtonLook::Normal, lang, size);
-        m_image1.at(static_cast<std::size_t>(where.hover)) = art::buttonPicture(role, art::ButtonLook::Hover, lang, size);
+        m_image1.at(static_cast<std::size_t>(where.normal)) =
+            art::buttonPicture(role, art::ButtonLook::Normal, lang, size);
+        m_image1.at(static_cast<std::size_t>(where.hover)) =
+            art::buttonPicture(role, art::ButtonLook::Hover, lang, size);
         m_image1.at(static_cast<std::size_t>(where.pressed)) =
             art::buttonPicture(role, art::ButtonLook::Pressed, lang, size);
     };
@@ -103,10 +103,8 @@ void BoardWindow::fillStoreFromArtwork()
 
 QSize BoardWindow::screenSize() const
 {
-    if (m_screenSize)
-        return *m_screenSize;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->availableGeometry().size();
+    if (m_screenSize) return *m_screenSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry().size();
     return QSize(1280, 1024);
 }
 
@@ -184,8 +182,7 @@ void BoardWindow::New_partie_Click()
     const ClockTick tick = finishPendingEnd(m_model);
     showClockDigits();
     syncTimer();
-    if (tick.kind == ClockTick::Kind::Won)
-        emit timedGameWon(m_wonLines, tick.wonSeconds);
+    if (tick.kind == ClockTick::Kind::Won) emit timedGameWon(m_wonLines, tick.wonSeconds);
     m_model.New_partie_Click();
 }
 
@@ -211,8 +208,7 @@ void BoardWindow::menu_cheat_Click()
 
 void BoardWindow::menu_showcolor_Click()
 {
-    if (m_colourWindow)
-        m_colourWindow->menu_showcolor_Click(this);
+    if (m_colourWindow) m_colourWindow->menu_showcolor_Click(this);
 }
 
 // --- clock ---------------------------------------------------------------------------------------
@@ -222,8 +218,7 @@ void BoardWindow::Timer1_Timer()
     const ClockTick tick = korvi::Timer1_Timer(m_model);
     showClockDigits();
     syncTimer();
-    if (tick.kind == ClockTick::Kind::Won)
-        emit timedGameWon(m_wonLines, tick.wonSeconds);
+    if (tick.kind == ClockTick::Kind::Won) emit timedGameWon(m_wonLines, tick.wonSeconds);
 }
 
 void BoardWindow::showClockDigits()
@@ -271,7 +266,8 @@ void BoardWindow::setWonLines(const QString& lines)
 void BoardWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const auto which = kind() == BoardKind::Normal ? art::Background::NormalBoard : art::Background::CompactBoard;
+    const auto which =
+        kind() == BoardKind::Normal ? art::Background::NormalBoard : art::Background::CompactBoard;
     p.fillRect(rect(), bgrColour(kBoardBackground));
     p.drawPixmap(0, 0, art::background(which, size()));
 

@@ -113,7 +113,8 @@ void BoardWindow::buildControls()
             m_whichLineGroup->addButton(marker, line - 1);
             m_whichLine.push_back(marker);
         }
-        connect(m_whichLineGroup, &QButtonGroup::idClicked, this, [this](int id) { m_model.setLineMarker(id); });
+        connect(m_whichLineGroup, &QButtonGroup::idClicked, this,
+                [this](int id) { m_model.setLineMarker(id); });
 
         // "Tricher" lies below the visible area: only the keyboard reaches it.
         m_cheat = new QPushButton(QStringLiteral("Tricher"), this);
@@ -201,7 +202,8 @@ void BoardWindow::buildMenus()
 
     m_menuShortcut = new QMenu(this);
     m_menuShortcut->setObjectName(QStringLiteral("menu_shortcut"));
-    QAction* same = m_menuShortcut->addAction(QStringLiteral("Mettre les mêmes couleurs que la ligne précédente"));
+    QAction* same =
+        m_menuShortcut->addAction(QStringLiteral("Mettre les mêmes couleurs que la ligne précédente"));
     same->setObjectName(QStringLiteral("menu_samecolor"));
     connect(same, &QAction::triggered, this, [this] { m_model.menu_samecolor(); });
 }
@@ -211,14 +213,14 @@ void BoardWindow::connectPeg(PegWidget* peg)
     connect(peg, &PegWidget::dragRequested, this, &BoardWindow::startDrag);
     connect(peg, &PegWidget::hovered, this, &BoardWindow::pegHovered);
     if (peg->ref().kind == PegRef::Kind::Hole)
-        connect(peg, &PegWidget::rightReleased, this, [this](PegRef, QPoint global) { showPopupMenu(global); });
+        connect(peg, &PegWidget::rightReleased, this,
+                [this](PegRef, QPoint global) { showPopupMenu(global); });
 }
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The line markers' mouse-move handler: the validate button's normal picture.
-    if (event->type() == QEvent::MouseMove && qobject_cast<QRadioButton*>(watched))
-        resetButtons(true, false);
+    if (event->type() == QEvent::MouseMove && qobject_cast<QRadioButton*>(watched)) resetButtons(true, false);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -21,8 +21,7 @@ QMimeData* BoardWindow::pegMimeData(PegRef source) const
 std::optional<PegRef> BoardWindow::pegFromMime(const QMimeData* mime) const
 {
     const auto ref = pegFromMimeData(mime, &m_model);
-    if (ref && ref->kind == PegRef::Kind::Pool && ref->index >= m_model.poolSize())
-        return std::nullopt;
+    if (ref && ref->kind == PegRef::Kind::Pool && ref->index >= m_model.poolSize()) return std::nullopt;
     return ref;
 }
 
@@ -55,20 +54,17 @@ void BoardWindow::dragOverAt(QWidget* window, QPoint pos)
 {
     QWidget* child = window->childAt(pos);
     if (auto* peg = qobject_cast<PegWidget*>(child)) {
-        if (peg->ref().kind == PegRef::Kind::Hole)
-            Pions_DragOver(peg->ref().index);
+        if (peg->ref().kind == PegRef::Kind::Hole) Pions_DragOver(peg->ref().index);
         return;
     }
     // Only the board's own background starts the clock, not its controls nor the pool window.
-    if (!child && window == this)
-        Form_DragOver();
+    if (!child && window == this) Form_DragOver();
 }
 
 bool BoardWindow::dropAt(QWidget* window, QPoint pos, PegRef source)
 {
     PegWidget* target = pegAt(window, pos);
-    if (!target)
-        return false;
+    if (!target) return false;
     if (target->ref().kind == PegRef::Kind::Hole)
         Pions_DragDrop(target->ref().index, source);
     else
@@ -78,7 +74,8 @@ bool BoardWindow::dropAt(QWidget* window, QPoint pos, PegRef source)
 
 void BoardWindow::startDrag(PegRef source)
 {
-    PegWidget* widget = source.kind == PegRef::Kind::Hole ? holeWidget(source.index) : poolWidget(source.index);
+    PegWidget* widget =
+        source.kind == PegRef::Kind::Hole ? holeWidget(source.index) : poolWidget(source.index);
     startPegDrag(widget, source, m_model.peg(source).colour, &m_model);
 }
 
@@ -129,10 +126,8 @@ void BoardWindow::showPopupMenu(QPoint globalPos)
 
 void BoardWindow::resetButtons(bool validate, bool shuffle)
 {
-    if (validate)
-        m_validate->showNormal();
-    if (shuffle)
-        m_shuffle->showNormal();
+    if (validate) m_validate->showNormal();
+    if (shuffle) m_shuffle->showNormal();
 }
 
 void BoardWindow::pegHovered(PegRef ref)
@@ -154,8 +149,7 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* event)
 void BoardWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::RightButton)
-        showPopupMenu(event->globalPosition().toPoint());
+    if (event->button() == Qt::RightButton) showPopupMenu(event->globalPosition().toPoint());
 }
 
 } // namespace korvi

@@ -27,19 +27,14 @@ QMimeData* makePegMimeData(PegRef source, const void* board)
 
 std::optional<PegRef> pegFromMimeData(const QMimeData* data, const void* board)
 {
-    if (!data || !data->hasFormat(kPegMimeType))
-        return std::nullopt;
+    if (!data || !data->hasFormat(kPegMimeType)) return std::nullopt;
     const QList<QByteArray> parts = data->data(kPegMimeType).split(' ');
-    if (parts.size() != 3 || parts[0] != boardToken(board))
-        return std::nullopt;
+    if (parts.size() != 3 || parts[0] != boardToken(board)) return std::nullopt;
     bool ok = false;
     const int index = parts[2].toInt(&ok);
-    if (!ok || index < 0)
-        return std::nullopt;
-    if (parts[1] == "hole" && index < kHoles)
-        return PegRef::hole(index);
-    if (parts[1] == "pool")
-        return PegRef::pool(index);
+    if (!ok || index < 0) return std::nullopt;
+    if (parts[1] == "hole" && index < kHoles) return PegRef::hole(index);
+    if (parts[1] == "pool") return PegRef::pool(index);
     return std::nullopt;
 }
 

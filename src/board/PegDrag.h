@@ -3,7 +3,6 @@
 #include "rules/Peg.h"
 
 #include <QString>
-
 #include <optional>
 
 class QMimeData;

@@ -17,8 +17,7 @@ PegWidget::PegWidget(PegRef ref, const QColor& background, QWidget* parent)
 
 void PegWidget::setColour(int colour)
 {
-    if (colour == m_colour)
-        return;
+    if (colour == m_colour) return;
     m_colour = colour;
     update();
 }
@@ -27,8 +26,7 @@ void PegWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), m_background);
-    if (m_colour == kNoColour)
-        return;
+    if (m_colour == kNoColour) return;
     const QPixmap picture = art::pegPicture(m_colour);
     const QSizeF size = picture.deviceIndependentSize();
     p.drawPixmap(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), picture);
@@ -37,8 +35,7 @@ void PegWidget::paintEvent(QPaintEvent*)
 void PegWidget::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        emit dragRequested(m_ref);
+    if (event->button() == Qt::LeftButton) emit dragRequested(m_ref);
 }
 
 void PegWidget::mouseMoveEvent(QMouseEvent* event)
@@ -50,8 +47,7 @@ void PegWidget::mouseMoveEvent(QMouseEvent* event)
 void PegWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::RightButton)
-        emit rightReleased(m_ref, event->globalPosition().toPoint());
+    if (event->button() == Qt::RightButton) emit rightReleased(m_ref, event->globalPosition().toPoint());
 }
 
 } // namespace korvi

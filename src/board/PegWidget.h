@@ -21,8 +21,8 @@ public:
     void setColour(int colour); // 0 shows the box alone
 
 signals:
-    void dragRequested(korvi::PegRef ref);  // left button pressed
-    void hovered(korvi::PegRef ref);        // the pointer moves over the peg
+    void dragRequested(korvi::PegRef ref); // left button pressed
+    void hovered(korvi::PegRef ref);       // the pointer moves over the peg
     void rightReleased(korvi::PegRef ref, QPoint globalPos);
 
 protected:

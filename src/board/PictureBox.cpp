@@ -12,16 +12,14 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
-    if (picture.cacheKey() == m_picture.cacheKey())
-        return;
+    if (picture.cacheKey() == m_picture.cacheKey()) return;
     m_picture = picture;
     update();
 }
 
 void PictureBox::setFill(const QColor& colour)
 {
-    if (colour == m_fill)
-        return;
+    if (colour == m_fill) return;
     m_fill = colour;
     update();
 }
@@ -34,8 +32,7 @@ void PictureBox::setReportsHover(bool on)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (m_fill.isValid())
-        p.fillRect(rect(), m_fill);
+    if (m_fill.isValid()) p.fillRect(rect(), m_fill);
     if (!m_picture.isNull()) {
         const QSizeF size = m_picture.deviceIndependentSize();
         p.drawPixmap(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), m_picture);
@@ -50,18 +47,17 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (hasMouseTracking())
-        emit hovered();
+    if (hasMouseTracking()) emit hovered();
     event->accept();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_leftPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_leftPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_leftPressed = false;
     event->accept();
-    if (click)
-        emit clicked();
+    if (click) emit clicked();
 }
 
 } // namespace korvi

@@ -19,8 +19,7 @@ void PictureButton::MouseDown()
 void PictureButton::MouseMove(Qt::MouseButtons buttons)
 {
     // The pressed picture stays while the left button is held, on the button or off it.
-    if (buttons == Qt::LeftButton)
-        return;
+    if (buttons == Qt::LeftButton) return;
     showHover();
     emit hovered();
 }
@@ -49,8 +48,7 @@ void PictureButton::setPicture(const QPixmap& picture)
 void PictureButton::paintEvent(QPaintEvent*)
 {
     // A disabled button keeps the picture it had.
-    if (m_picture.isNull())
-        return;
+    if (m_picture.isNull()) return;
     QPainter p(this);
     p.drawPixmap(QPointF(0, 0), m_picture);
 }

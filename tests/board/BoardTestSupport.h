@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-
 #include <memory>
 
 namespace korvi::test {
@@ -26,8 +25,10 @@ struct LoadedBoard
 
     BoardWindow& w() { return *window; }
     BoardModel& model() { return window->model(); }
-    template <typename T = QWidget>
-    T* control(const QString& name) const { return window->findChild<T*>(name); }
+    template <typename T = QWidget> T* control(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
 
     LiveSettings settings;
     MersenneRandom random;

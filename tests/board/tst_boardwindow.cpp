@@ -1,5 +1,4 @@
 #include "BoardTestSupport.h"
-
 #include "board/Artwork.h"
 #include "board/PictureBox.h"
 #include "scores/GameClock.h"
@@ -34,8 +33,7 @@ struct ModalCloser
     {
         QTimer::singleShot(0, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+            if (!box) return;
             ++seen;
             title = box->windowTitle();
             text = box->text();

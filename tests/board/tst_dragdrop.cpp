@@ -1,5 +1,4 @@
 #include "BoardTestSupport.h"
-
 #include "board/PegDrag.h"
 #include "board/PegWidget.h"
 
@@ -25,7 +24,8 @@ PegRef refFrom(const QString& name)
 
 QWidget* widgetFor(BoardWindow& w, PegRef ref)
 {
-    return ref.kind == PegRef::Kind::Hole ? static_cast<QWidget*>(w.holeWidget(ref.index)) : w.poolWidget(ref.index);
+    return ref.kind == PegRef::Kind::Hole ? static_cast<QWidget*>(w.holeWidget(ref.index))
+                                          : w.poolWidget(ref.index);
 }
 
 // The three events of a drop on `target`, as the window under the pointer receives them.
@@ -118,31 +118,33 @@ void TestDragDrop::drops_data()
     const auto n = BoardKind::Normal;
     const QList<int> empty{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     const QList<int> pool0{2, 3, 4, 5};
-    QTest::newRow("pool to open hole") << n << empty << false << "p3" << "h0"
-                                       << QList<int>{5, 1, 1, 1, 1, 1, 1, 1, 1, 1} << pool0;
-    QTest::newRow("pool to a line above") << n << empty << false << "p1" << "h7"
-                                          << QList<int>{1, 1, 1, 1, 1, 1, 1, 3, 1, 1} << pool0;
-    QTest::newRow("pool replaces a peg") << n << QList<int>{6, 1, 1, 1, 1, 1, 1, 1, 1, 1} << false << "p0" << "h0"
-                                         << QList<int>{2, 1, 1, 1, 1, 1, 1, 1, 1, 1} << pool0;
-    QTest::newRow("hole moves to empty hole") << n << QList<int>{7, 1, 1, 1, 1, 1, 1, 1, 1, 1} << false << "h0" << "h3"
-                                              << QList<int>{1, 1, 1, 7, 1, 1, 1, 1, 1, 1} << pool0;
-    QTest::newRow("holes swap") << n << QList<int>{7, 8, 1, 1, 1, 1, 1, 1, 1, 1} << false << "h0" << "h1"
-                                << QList<int>{8, 7, 1, 1, 1, 1, 1, 1, 1, 1} << pool0;
-    QTest::newRow("hole on itself") << n << QList<int>{7, 1, 1, 1, 1, 1, 1, 1, 1, 1} << false << "h0" << "h0"
-                                    << QList<int>{7, 1, 1, 1, 1, 1, 1, 1, 1, 1} << pool0;
-    QTest::newRow("locked hole refuses") << n << QList<int>{6, 6, 6, 6, 6, 1, 1, 1, 1, 1} << true << "p2" << "h2"
-                                         << QList<int>{6, 6, 6, 6, 6, 1, 1, 1, 1, 1} << pool0;
-    QTest::newRow("locked hole copies") << n << QList<int>{6, 7, 6, 6, 6, 1, 1, 1, 1, 1} << true << "h1" << "h8"
-                                        << QList<int>{6, 7, 6, 6, 6, 1, 1, 1, 7, 1} << pool0;
-    QTest::newRow("hole to pool empties it") << n << QList<int>{1, 1, 1, 1, 1, 8, 1, 1, 1, 1} << false << "h5" << "p0"
-                                             << empty << pool0;
-    QTest::newRow("locked hole to pool") << n << QList<int>{6, 6, 6, 6, 6, 1, 1, 1, 1, 1} << true << "h4" << "p1"
-                                         << QList<int>{6, 6, 6, 6, 6, 1, 1, 1, 1, 1} << pool0;
-    QTest::newRow("pool pegs swap") << n << empty << false << "p0" << "p3" << empty << QList<int>{5, 3, 4, 2};
-    QTest::newRow("compact pool to hole") << BoardKind::Compact << empty << false << "p2" << "h4"
-                                          << QList<int>{1, 1, 1, 1, 4, 1, 1, 1, 1, 1} << pool0;
-    QTest::newRow("compact pool pegs swap") << BoardKind::Compact << empty << false << "p1" << "p2" << empty
-                                            << QList<int>{2, 4, 3, 5};
+    QTest::newRow("pool to open hole") << n << empty << false << "p3"
+                                       << "h0" << QList<int>{5, 1, 1, 1, 1, 1, 1, 1, 1, 1} << pool0;
+    QTest::newRow("pool to a line above") << n << empty << false << "p1"
+                                          << "h7" << QList<int>{1, 1, 1, 1, 1, 1, 1, 3, 1, 1} << pool0;
+    QTest::newRow("pool replaces a peg") << n << QList<int>{6, 1, 1, 1, 1, 1, 1, 1, 1, 1} << false << "p0"
+                                         << "h0" << QList<int>{2, 1, 1, 1, 1, 1, 1, 1, 1, 1} << pool0;
+    QTest::newRow("hole moves to empty hole")
+        << n << QList<int>{7, 1, 1, 1, 1, 1, 1, 1, 1, 1} << false << "h0"
+        << "h3" << QList<int>{1, 1, 1, 7, 1, 1, 1, 1, 1, 1} << pool0;
+    QTest::newRow("holes swap") << n << QList<int>{7, 8, 1, 1, 1, 1, 1, 1, 1, 1} << false << "h0"
+                                << "h1" << QList<int>{8, 7, 1, 1, 1, 1, 1, 1, 1, 1} << pool0;
+    QTest::newRow("hole on itself") << n << QList<int>{7, 1, 1, 1, 1, 1, 1, 1, 1, 1} << false << "h0"
+                                    << "h0" << QList<int>{7, 1, 1, 1, 1, 1, 1, 1, 1, 1} << pool0;
+    QTest::newRow("locked hole refuses") << n << QList<int>{6, 6, 6, 6, 6, 1, 1, 1, 1, 1} << true << "p2"
+                                         << "h2" << QList<int>{6, 6, 6, 6, 6, 1, 1, 1, 1, 1} << pool0;
+    QTest::newRow("locked hole copies") << n << QList<int>{6, 7, 6, 6, 6, 1, 1, 1, 1, 1} << true << "h1"
+                                        << "h8" << QList<int>{6, 7, 6, 6, 6, 1, 1, 1, 7, 1} << pool0;
+    QTest::newRow("hole to pool empties it") << n << QList<int>{1, 1, 1, 1, 1, 8, 1, 1, 1, 1} << false << "h5"
+                                             << "p0" << empty << pool0;
+    QTest::newRow("locked hole to pool") << n << QList<int>{6, 6, 6, 6, 6, 1, 1, 1, 1, 1} << true << "h4"
+                                         << "p1" << QList<int>{6, 6, 6, 6, 6, 1, 1, 1, 1, 1} << pool0;
+    QTest::newRow("pool pegs swap") << n << empty << false << "p0"
+                                    << "p3" << empty << QList<int>{5, 3, 4, 2};
+    QTest::newRow("compact pool to hole") << BoardKind::Compact << empty << false << "p2"
+                                          << "h4" << QList<int>{1, 1, 1, 1, 4, 1, 1, 1, 1, 1} << pool0;
+    QTest::newRow("compact pool pegs swap") << BoardKind::Compact << empty << false << "p1"
+                                            << "p2" << empty << QList<int>{2, 4, 3, 5};
 }
 
 void TestDragDrop::drops()
@@ -221,7 +223,8 @@ void TestDragDrop::foreignDataIsRefused()
 void TestDragDrop::dragOverStartsTheClockOnlyOnTheBackground_data()
 {
     QTest::addColumn<BoardKind>("kind");
-    QTest::addColumn<QString>("over"); // a control, "" for the board's background, "FrmPioche" for the pool window's
+    QTest::addColumn<QString>(
+        "over"); // a control, "" for the board's background, "FrmPioche" for the pool window's
     QTest::addColumn<bool>("started");
 
     QTest::newRow("normal background") << BoardKind::Normal << "" << true;
@@ -254,8 +257,7 @@ void TestDragDrop::dragOverStartsTheClockOnlyOnTheBackground()
         window = control->window();
         pos = control->mapTo(window, QPoint(4, 4));
     }
-    if (over.isEmpty() || over == QLatin1String("FrmPioche"))
-        QVERIFY(!window->childAt(pos));
+    if (over.isEmpty() || over == QLatin1String("FrmPioche")) QVERIFY(!window->childAt(pos));
 
     dragOver(window, pos, w.pegMimeData(PegRef::pool(0)));
     QCOMPARE(w.model().clock().started, started);
@@ -293,11 +295,16 @@ void TestDragDrop::popupChoice_data()
 
     const QString impossible = QStringLiteral("Commande Impossible Actuellement");
     const QString same = QStringLiteral("Mettre les mêmes couleurs que la ligne précédente");
-    QTest::newRow("line 1") << "line1" << "menu_rien" << impossible << false;
-    QTest::newRow("line 2") << "line2" << "menu_shortcut" << same << true;
-    QTest::newRow("abandoned") << "abandoned" << "menu_rien" << impossible << false;
-    QTest::newRow("lost") << "lost" << "menu_rien" << impossible << false;
-    QTest::newRow("english line 2") << "english" << "menu_shortcut" << same << true;
+    QTest::newRow("line 1") << "line1"
+                            << "menu_rien" << impossible << false;
+    QTest::newRow("line 2") << "line2"
+                            << "menu_shortcut" << same << true;
+    QTest::newRow("abandoned") << "abandoned"
+                               << "menu_rien" << impossible << false;
+    QTest::newRow("lost") << "lost"
+                          << "menu_rien" << impossible << false;
+    QTest::newRow("english line 2") << "english"
+                                    << "menu_shortcut" << same << true;
 }
 
 void TestDragDrop::popupChoice()
@@ -310,12 +317,9 @@ void TestDragDrop::popupChoice()
     LoadedBoard board(BoardKind::Normal);
     BoardWindow& w = board.w();
     w.model().setHiddenRow({9, 9, 9, 9, 9});
-    if (state == QLatin1String("english"))
-        board.settings.setLanguage(Language::English);
-    if (state != QLatin1String("line1"))
-        w.cmdOK_Click();
-    if (state == QLatin1String("abandoned"))
-        w.menu_stop_Click();
+    if (state == QLatin1String("english")) board.settings.setLanguage(Language::English);
+    if (state != QLatin1String("line1")) w.cmdOK_Click();
+    if (state == QLatin1String("abandoned")) w.menu_stop_Click();
     if (state == QLatin1String("lost"))
         for (int line = 2; line <= kLines; ++line)
             w.cmdOK_Click();

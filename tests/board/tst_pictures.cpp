@@ -13,10 +13,14 @@ namespace {
 Qt::MouseButtons buttonsFrom(QChar c)
 {
     switch (c.unicode()) {
-    case 'L': return Qt::LeftButton;
-    case 'R': return Qt::RightButton;
-    case 'B': return Qt::LeftButton | Qt::RightButton;
-    default: return Qt::NoButton;
+    case 'L':
+        return Qt::LeftButton;
+    case 'R':
+        return Qt::RightButton;
+    case 'B':
+        return Qt::LeftButton | Qt::RightButton;
+    default:
+        return Qt::NoButton;
     }
 }
 
@@ -28,10 +32,18 @@ void play(QWidget* target, const QString& script)
         const Qt::MouseButtons buttons = buttonsFrom(step.at(1));
         const Qt::MouseButton button = step.at(1) == u'R' ? Qt::RightButton : Qt::LeftButton;
         switch (step.at(0).unicode()) {
-        case 'p': test::press(target, button); break;
-        case 'm': test::move(target, buttons); break;
-        case 'o': test::move(target, buttons, QPoint(-40, -40)); break;
-        case 'r': test::release(target, button, QPoint(-40, -40)); break;
+        case 'p':
+            test::press(target, button);
+            break;
+        case 'm':
+            test::move(target, buttons);
+            break;
+        case 'o':
+            test::move(target, buttons, QPoint(-40, -40));
+            break;
+        case 'r':
+            test::release(target, button, QPoint(-40, -40));
+            break;
         }
     }
 }
@@ -71,19 +83,45 @@ void TestPictures::buttonRules_data()
 
     const auto n = BoardKind::Normal;
     const auto c = BoardKind::Compact;
-    QTest::newRow("left press") << n << "btnOK" << "pL" << "pressed" << false;
-    QTest::newRow("right press") << n << "btnOK" << "pR" << "pressed" << false;
-    QTest::newRow("left held keeps pressed") << n << "btnOK" << "pL mL oL" << "pressed" << false;
-    QTest::newRow("right held shows hover") << n << "btnOK" << "pR mR" << "hover" << false;
-    QTest::newRow("both held shows hover") << n << "btnOK" << "pL mB" << "hover" << false;
-    QTest::newRow("plain move shows hover") << n << "btnOK" << "mN" << "hover" << false;
-    QTest::newRow("left click validates") << n << "btnOK" << "pL rL" << "hover" << true;
-    QTest::newRow("right click validates") << n << "btnOK" << "pR rR" << "hover" << true;
-    QTest::newRow("released elsewhere validates") << n << "btnOK" << "pL oL rL" << "hover" << true;
-    QTest::newRow("shuffle click") << n << "btnMELANGER" << "pL rL" << "hover" << true;
-    QTest::newRow("compact validate") << c << "btnOK" << "pR rR" << "hover" << true;
-    QTest::newRow("pool window shuffle held") << c << "btnMELANGER" << "pL mL" << "pressed" << false;
-    QTest::newRow("pool window shuffle") << c << "btnMELANGER" << "pL rL" << "hover" << true;
+    QTest::newRow("left press") << n << "btnOK"
+                                << "pL"
+                                << "pressed" << false;
+    QTest::newRow("right press") << n << "btnOK"
+                                 << "pR"
+                                 << "pressed" << false;
+    QTest::newRow("left held keeps pressed") << n << "btnOK"
+                                             << "pL mL oL"
+                                             << "pressed" << false;
+    QTest::newRow("right held shows hover") << n << "btnOK"
+                                            << "pR mR"
+                                            << "hover" << false;
+    QTest::newRow("both held shows hover") << n << "btnOK"
+                                           << "pL mB"
+                                           << "hover" << false;
+    QTest::newRow("plain move shows hover") << n << "btnOK"
+                                            << "mN"
+                                            << "hover" << false;
+    QTest::newRow("left click validates") << n << "btnOK"
+                                          << "pL rL"
+                                          << "hover" << true;
+    QTest::newRow("right click validates") << n << "btnOK"
+                                           << "pR rR"
+                                           << "hover" << true;
+    QTest::newRow("released elsewhere validates") << n << "btnOK"
+                                                  << "pL oL rL"
+                                                  << "hover" << true;
+    QTest::newRow("shuffle click") << n << "btnMELANGER"
+                                   << "pL rL"
+                                   << "hover" << true;
+    QTest::newRow("compact validate") << c << "btnOK"
+                                      << "pR rR"
+                                      << "hover" << true;
+    QTest::newRow("pool window shuffle held") << c << "btnMELANGER"
+                                              << "pL mL"
+                                              << "pressed" << false;
+    QTest::newRow("pool window shuffle") << c << "btnMELANGER"
+                                         << "pL rL"
+                                         << "hover" << true;
 }
 
 void TestPictures::buttonRules()
@@ -208,8 +246,7 @@ void TestPictures::resetTable()
     QWidget* target = control.isEmpty() ? &w : board.control(control);
     QVERIFY(target);
     const QPoint pos = control.isEmpty() ? QPoint(5, 300) : QPoint(3, 3);
-    if (control.isEmpty() || control == QLatin1String("FrmPioche"))
-        QVERIFY(!target->childAt(pos));
+    if (control.isEmpty() || control == QLatin1String("FrmPioche")) QVERIFY(!target->childAt(pos));
     test::move(target, Qt::NoButton, pos);
 
     QCOMPARE(resets.count() > 0, dropDowns);
