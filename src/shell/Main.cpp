@@ -3,6 +3,7 @@
 #include "board/Artwork.h"
 #include "board/BoardFonts.h"
 #include "shell/Resolution.h"
+#include "shell/StartupProbe.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@ int Main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("korvi"));
     installFontSubstitutions();
     QApplication::setWindowIcon(QIcon(art::appIcon(64)));
+    installStartupProbe({QStringLiteral("FrmNormal"), QStringLiteral("FrmLow")});
 
     Resolution resolution;
     resolution.Form_Load();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace korvi {
+
+// Start-up measurement for the benchmark. When KORVI_BENCH_FIRST_PAINT is set, the first paint
+// of a top-level window named in `windowNames` ends the program as soon as that paint has
+// reached the display, after printing one line to stdout:
+//     first-paint <monotonic clock in nanoseconds>
+// Without the variable nothing is installed and start-up is untouched.
+void installStartupProbe(const QStringList& windowNames);
+
+} // namespace korvi
