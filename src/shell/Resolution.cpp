@@ -43,7 +43,7 @@ Resolution::~Resolution()
 
 void Resolution::Form_Load()
 {
-    m_helpPath = HelpViewer::documentPath();
+    m_helpPath = m_opts.helpPath.isEmpty() ? HelpViewer::documentPath() : m_opts.helpPath;
     m_settings.startUp(m_live);
 
     m_colours = std::make_unique<ColourWindow>();

@@ -40,6 +40,7 @@ public:
         std::function<void()> endProgram;   // empty: leave the event loop
         RandomSource* random = nullptr;     // empty: seeded once from the device or KORVI_SEED
         bool splash = true;
+        QString helpPath;                   // empty: the help document beside the program
     };
 
     Resolution();

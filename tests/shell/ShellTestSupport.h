@@ -1,0 +1,109 @@
+#pragma once
+
+#include "board/BoardWindow.h"
+#include "board/DropDownMenu.h"
+#include "board/PoolWindow.h"
+#include "platform/Random.h"
+#include "scores/SettingsFile.h"
+#include "shell/Resolution.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace korvi::test {
+
+// The whole program on an injected screen: its own settings file in a throw-away folder, a
+// scripted random source (which plays a seeded sequence once its script is used up), no splash,
+// and an end of the program that is only counted.
+struct Shell
+{
+    explicit Shell(QSize screen = QSize(1280, 1024)) : random({}, 20240601)
+    {
+        Resolution::Options options;
+        options.settingsPath = iniPath();
+        options.screenPixels = screen;
+        options.random = &random;
+        options.splash = false;
+        options.endProgram = [this] { ++ended; };
+        options.helpPath = dir.filePath(QStringLiteral("Korvi-help.html")); // not there
+        app = std::make_unique<Resolution>(std::move(options));
+    }
+
+    QString iniPath() const { return dir.filePath(QStringLiteral("KORVI.INI")); }
+
+    // A settings file as an earlier run would have left it.
+    void saveOptions(BoardStyle style, Language language = Language::French)
+    {
+        LiveSettings saved;
+        saved.setStyle(style);
+        saved.setLanguage(language);
+        SettingsFile(iniPath()).writeOptions(saved);
+    }
+
+    // Form_Load and Main, then the window events that showing the board queued.
+    Resolution& start()
+    {
+        app->Form_Load();
+        app->Main();
+        QCoreApplication::processEvents();
+        return *app;
+    }
+
+    Resolution& r() { return *app; }
+    BoardWindow& board() { return *app->board(); }
+    BoardModel& model() { return app->board()->model(); }
+    DropDownMenu& gameMenu() { return app->menu(0); }
+
+    QTemporaryDir dir;
+    ScriptedRandom random;
+    int ended = 0;
+    std::unique_ptr<Resolution> app;
+};
+
+// The game menu offers new game (running == false) or abandon (running == true), each with its
+// normal picture, the other one greyed.
+inline bool gameMenuShowsRunning(const DropDownMenu& menu, bool running)
+{
+    return menu.isItemEnabled(0) == !running && menu.isItemEnabled(1) == running
+        && menu.itemSlot(0) == (running ? menu.greyedSlot(0) : menu.normalSlot(0))
+        && menu.itemSlot(1) == (running ? menu.normalSlot(1) : menu.greyedSlot(1));
+}
+
+// Closes the next modal box (the win message) as soon as it runs its own event loop, and keeps
+// its text.
+inline void closeNextModal(QString* text = nullptr)
+{
+    QTimer::singleShot(0, [text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (text)
+                *text = box->text();
+            box->accept();
+        }
+    });
+}
+
+// Line 1 scores five black key pegs.
+inline void winOnTheFirstLine(BoardWindow& board, QString* message = nullptr)
+{
+    const std::array<int, 5> row{2, 3, 4, 5, 6};
+    board.model().setHiddenRow(row);
+    for (int c = 0; c < 5; ++c)
+        board.model().setHoleColour(c, row[static_cast<std::size_t>(c)]);
+    closeNextModal(message);
+    board.cmdOK_Click();
+}
+
+// Twelve lines of empty holes against a row of pegs.
+inline void loseAllTwelveLines(BoardWindow& board)
+{
+    board.model().setHiddenRow({2, 3, 4, 5, 6});
+    for (int line = 0; line < 12; ++line)
+        board.cmdOK_Click();
+}
+
+} // namespace korvi::test
