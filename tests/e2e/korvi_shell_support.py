@@ -184,6 +184,18 @@ def focus(session, wid):
     time.sleep(0.2)
 
 
+def timed_drag(session, source, target, via):
+    """A real drag from `source` to `target` that first passes over the point `via`: over the
+    board's own background it starts the clock of a timed game."""
+    (sx, sy), (tx, ty), (vx, vy) = source, target, via
+    session.xdo("mousemove", sx, sy, "sleep", "0.05", "mousedown", "1", "sleep", "0.05",
+                "mousemove", sx + 10, sy + 10, "sleep", "0.05",
+                "mousemove", vx, vy, "sleep", "0.1", "mousemove", vx, vy + 4, "sleep", "0.1",
+                "mousemove", tx - 5, ty - 5, "sleep", "0.05", "mousemove", tx, ty, "sleep", "0.05",
+                "mouseup", "1")
+    time.sleep(0.15)
+
+
 # --- drop-down menus ------------------------------------------------------------------------------
 
 def open_menu(session, board, k):
