@@ -56,8 +56,9 @@ void applyTable(Resolution& app, Language lang, bool normalBoard)
 
     if (BoardWindow* board = app.board()) {
         fillBoardPictures(*board, lang);
-        board->setCaption(french ? QStringLiteral("KORVI Programmé par ") + QStringLiteral("l'équipe Korvi")
-                                 : QStringLiteral("KORVI Programmed by ") + credits::team());
+        // One credit after either prefix: it is a name, not a sentence to translate.
+        board->setCaption((french ? QStringLiteral("KORVI Programmé par ") : QStringLiteral("KORVI Programmed by "))
+                          + credits::aboutSignature());
         board->setCoverText(french ? QStringLiteral("Pions Cachés") : QStringLiteral("Hidden ***"));
         board->setLineTitleText(french ? QStringLiteral("Numéro de la Ligne :") : QStringLiteral("Current Line :"));
         if (!normalBoard) {

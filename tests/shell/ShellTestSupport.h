@@ -65,6 +65,12 @@ struct Shell
     std::unique_ptr<Resolution> app;
 };
 
+// The style that gives a board of this kind on the default screen, which honours the saved style.
+inline BoardStyle styleFor(BoardKind kind)
+{
+    return kind == BoardKind::Normal ? BoardStyle::A : BoardStyle::B;
+}
+
 // The game menu offers new game (running == false) or abandon (running == true), each with its
 // normal picture, the other one greyed.
 inline bool gameMenuShowsRunning(const DropDownMenu& menu, bool running)
@@ -72,6 +78,30 @@ inline bool gameMenuShowsRunning(const DropDownMenu& menu, bool running)
     return menu.isItemEnabled(0) == !running && menu.isItemEnabled(1) == running
         && menu.itemSlot(0) == (running ? menu.greyedSlot(0) : menu.normalSlot(0))
         && menu.itemSlot(1) == (running ? menu.normalSlot(1) : menu.greyedSlot(1));
+}
+
+// What the player sees of the game's course: line label, validation, cover, hidden row and what
+// the game menu offers.
+inline QStringList gameState(Shell& s)
+{
+    BoardWindow& b = s.board();
+    bool hiddenShown = true;
+    for (int c = 0; c < 5; ++c)
+        hiddenShown = hiddenShown && b.findChild<QWidget*>(QStringLiteral("Pion_caché(%1)").arg(c))->isVisibleTo(&b);
+    const bool coverShown = b.findChild<QWidget*>(QStringLiteral("CACHER"))->isVisibleTo(&b);
+    const QString menu = gameMenuShowsRunning(s.gameMenu(), true)    ? QStringLiteral("abandon")
+                         : gameMenuShowsRunning(s.gameMenu(), false) ? QStringLiteral("new game")
+                                                                     : QStringLiteral("mixed");
+    return {b.lineLabelText(), b.validateButton()->isEnabled() ? QStringLiteral("validate") : QStringLiteral("no validate"),
+            coverShown ? QStringLiteral("covered") : QStringLiteral("uncovered"),
+            hiddenShown ? QStringLiteral("row shown") : QStringLiteral("row hidden"), menu};
+}
+
+// A game ended as an abandon ends it.
+inline QStringList endedAsLost(const QString& lost)
+{
+    return {lost, QStringLiteral("no validate"), QStringLiteral("uncovered"), QStringLiteral("row shown"),
+            QStringLiteral("new game")};
 }
 
 // Closes the next modal box (the win message) as soon as it runs its own event loop, and keeps

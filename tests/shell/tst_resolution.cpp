@@ -86,28 +86,6 @@ QStringList menuButtonLooks(BoardWindow& board)
     return looks;
 }
 
-// What the player sees of the game's course: line label, validation, cover, hidden row, game menu.
-QStringList gameState(Shell& s)
-{
-    BoardWindow& b = s.board();
-    bool hiddenShown = true;
-    for (int c = 0; c < 5; ++c)
-        hiddenShown = hiddenShown && b.findChild<QWidget*>(QStringLiteral("Pion_caché(%1)").arg(c))->isVisibleTo(&b);
-    const bool coverShown = b.findChild<QWidget*>(QStringLiteral("CACHER"))->isVisibleTo(&b);
-    const QString menu = test::gameMenuShowsRunning(s.gameMenu(), true)    ? QStringLiteral("abandon")
-                         : test::gameMenuShowsRunning(s.gameMenu(), false) ? QStringLiteral("new game")
-                                                                           : QStringLiteral("mixed");
-    return {b.lineLabelText(), b.validateButton()->isEnabled() ? QStringLiteral("validate") : QStringLiteral("no validate"),
-            coverShown ? QStringLiteral("covered") : QStringLiteral("uncovered"),
-            hiddenShown ? QStringLiteral("row shown") : QStringLiteral("row hidden"), menu};
-}
-
-QStringList endedAsLost(const QString& lost)
-{
-    return {lost, QStringLiteral("no validate"), QStringLiteral("uncovered"), QStringLiteral("row shown"),
-            QStringLiteral("new game")};
-}
-
 QList<QWidget*> visibleWindows()
 {
     QList<QWidget*> shown;
@@ -149,12 +127,6 @@ const Entry kEntries[] = {
     {"Menu_Aide_Help_Click", &Resolution::Menu_Aide_Help_Click, 2},
     {"menu_a_propos_Click", &Resolution::menu_a_propos_Click, 2},
 };
-
-// A board of each kind on a screen that honours the saved style.
-BoardStyle styleFor(BoardKind kind)
-{
-    return kind == BoardKind::Normal ? BoardStyle::A : BoardStyle::B;
-}
 
 } // namespace
 
@@ -290,13 +262,13 @@ void TstResolution::openingOptionsEndsTheGame()
     QFETCH(QString, lost);
 
     Shell s;
-    s.saveOptions(styleFor(kind), language);
+    s.saveOptions(test::styleFor(kind), language);
     Resolution& r = s.start();
-    QCOMPARE(gameState(s), (QStringList{"1", "validate", "covered", "row hidden", "abandon"}));
+    QCOMPARE(test::gameState(s), (QStringList{"1", "validate", "covered", "row hidden", "abandon"}));
 
     r.Menu_Options_Options_Click();
     QVERIFY(r.options().isVisible());
-    QCOMPARE(gameState(s), endedAsLost(lost));
+    QCOMPARE(test::gameState(s), test::endedAsLost(lost));
 
     // Neither button starts a game.
     if (ok)
@@ -304,7 +276,7 @@ void TstResolution::openingOptionsEndsTheGame()
     else
         r.options().CmdCancel()->click();
     QVERIFY(!r.options().isVisible());
-    QCOMPARE(gameState(s), endedAsLost(lost));
+    QCOMPARE(test::gameState(s), test::endedAsLost(lost));
 }
 
 void TstResolution::cancelLeavesTheChoiceLiveUntilActivation()
@@ -399,7 +371,7 @@ void TstResolution::menuButtonOpensItsDropDown()
     QFETCH(int, k);
 
     Shell s;
-    s.saveOptions(styleFor(kind));
+    s.saveOptions(test::styleFor(kind));
     Resolution& r = s.start();
     QWidget* button = s.board().menuButton(k);
     s.r().menu(k).Image1_MouseMove(r.menu(k).itemCount() - 1); // left highlighted from earlier
@@ -435,7 +407,7 @@ void TstResolution::chosenItemRunsItsCommand()
     QFETCH(int, item);
 
     Shell s;
-    s.saveOptions(styleFor(kind));
+    s.saveOptions(test::styleFor(kind));
     Resolution& r = s.start();
     for (int i = 0; i < s.model().poolSize(); ++i)
         s.random.push(0.99f); // every pool peg colour 9
@@ -478,7 +450,7 @@ void TstResolution::entryPointRestoresItsButtonOnTheNormalBoard()
     const Entry& e = kEntries[entry];
 
     Shell s;
-    s.saveOptions(styleFor(kind));
+    s.saveOptions(test::styleFor(kind));
     Resolution& r = s.start();
     s.board().setMenuButtonDown(e.button, true); // its drop-down was opened
 
@@ -511,7 +483,7 @@ void TstResolution::focusLossRestoresTheMenuBar()
 {
     QFETCH(BoardKind, kind);
     Shell s;
-    s.saveOptions(styleFor(kind));
+    s.saveOptions(test::styleFor(kind));
     Resolution& r = s.start();
     r.MnuBtn_Click(1);
     s.board().setMenuButtonDown(0, true);
@@ -557,7 +529,7 @@ void TstResolution::quitShowsTheFarewellThenEnds()
     QFETCH(QString, how);
 
     Shell s;
-    s.saveOptions(styleFor(kind));
+    s.saveOptions(test::styleFor(kind));
     Resolution& r = s.start();
     PoolWindow* pool = s.board().poolWindow();
     if (how == QLatin1String("menu")) {
@@ -601,7 +573,7 @@ void TstResolution::aboutIsTopMostOnlyFromTheCompactBoard()
     QFETCH(bool, topMost);
 
     Shell s;
-    s.saveOptions(styleFor(kind));
+    s.saveOptions(test::styleFor(kind));
     Resolution& r = s.start();
     r.MnuBtn_Click(2);
     click(itemWidget(r.menu(2), 1));
