@@ -26,8 +26,10 @@ void fillBoardPictures(BoardWindow& board, Language lang)
     }
     const BoardLayout& layout = board.layout();
     const auto fill = [&](art::ButtonRole role, ButtonSlots where, QSize size) {
-        store[static_cast<std::size_t>(where.normal)] = art::buttonPicture(role, art::ButtonLook::Normal, lang, size);
-        store[static_cast<std::size_t>(where.hover)] = art::buttonPicture(role, art::ButtonLook::Hover, lang, size);
+        store[static_cast<std::size_t>(where.normal)] =
+            art::buttonPicture(role, art::ButtonLook::Normal, lang, size);
+        store[static_cast<std::size_t>(where.hover)] =
+            art::buttonPicture(role, art::ButtonLook::Hover, lang, size);
         store[static_cast<std::size_t>(where.pressed)] =
             art::buttonPicture(role, art::ButtonLook::Pressed, lang, size);
     };
@@ -57,13 +59,14 @@ void applyTable(Resolution& app, Language lang, bool normalBoard)
     if (BoardWindow* board = app.board()) {
         fillBoardPictures(*board, lang);
         // One credit after either prefix: it is a name, not a sentence to translate.
-        board->setCaption((french ? QStringLiteral("KORVI Programmé par ") : QStringLiteral("KORVI Programmed by "))
-                          + credits::aboutSignature());
+        board->setCaption(
+            (french ? QStringLiteral("KORVI Programmé par ") : QStringLiteral("KORVI Programmed by ")) +
+            credits::aboutSignature());
         board->setCoverText(french ? QStringLiteral("Pions Cachés") : QStringLiteral("Hidden ***"));
-        board->setLineTitleText(french ? QStringLiteral("Numéro de la Ligne :") : QStringLiteral("Current Line :"));
+        board->setLineTitleText(french ? QStringLiteral("Numéro de la Ligne :")
+                                       : QStringLiteral("Current Line :"));
         if (!normalBoard) {
-            if (PoolWindow* pool = board->poolWindow())
-                pool->setWindowTitle(QStringLiteral("Pioche"));
+            if (PoolWindow* pool = board->poolWindow()) pool->setWindowTitle(QStringLiteral("Pioche"));
             board->shuffleButton()->setPicture(
                 board->image1()[static_cast<std::size_t>(board->layout().shuffleSlots.normal)]);
         }
@@ -78,8 +81,14 @@ void applyTable(Resolution& app, Language lang, bool normalBoard)
 
 } // namespace
 
-void ApplyFrench(Resolution& app, bool normalBoard) { applyTable(app, Language::French, normalBoard); }
-void ApplyEnglish(Resolution& app, bool normalBoard) { applyTable(app, Language::English, normalBoard); }
+void ApplyFrench(Resolution& app, bool normalBoard)
+{
+    applyTable(app, Language::French, normalBoard);
+}
+void ApplyEnglish(Resolution& app, bool normalBoard)
+{
+    applyTable(app, Language::English, normalBoard);
+}
 
 void applySelectedLanguage(Resolution& app, bool normalBoard)
 {

@@ -65,10 +65,8 @@ void Resolution::Form_Load()
 
 QSize Resolution::screenPixels() const
 {
-    if (m_opts.screenPixels)
-        return *m_opts.screenPixels;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->size();
+    if (m_opts.screenPixels) return *m_opts.screenPixels;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->size();
     return {1024, 768};
 }
 
@@ -109,8 +107,7 @@ void Resolution::StartNormalBoard()
 {
     // The splash is painted before the board's work begins and is gone before the board shows.
     Splash splash;
-    if (m_opts.splash)
-        splash.showAndPaint();
+    if (m_opts.splash) splash.showAndPaint();
     createBoard(BoardKind::Normal);
     m_board->Form_Load();
     splash.hide();
@@ -120,14 +117,12 @@ void Resolution::StartNormalBoard()
 void Resolution::StartLowBoard()
 {
     Splash splash;
-    if (m_opts.splash)
-        splash.showAndPaint();
+    if (m_opts.splash) splash.showAndPaint();
     createBoard(BoardKind::Compact);
     m_board->Form_Load();
     splash.hide();
     m_board->show();
-    if (PoolWindow* pool = m_board->poolWindow())
-        pool->show();
+    if (PoolWindow* pool = m_board->poolWindow()) pool->show();
 }
 
 // --- command entry points ----------------------------------------------------------------------
@@ -136,22 +131,19 @@ void Resolution::restoreButtonBeforeCommand(int k)
 {
     // The normal board puts the button's up picture back before the command; the compact board
     // leaves it to the drop-down's focus loss.
-    if (m_check1 == 1 && m_board)
-        m_board->setMenuButtonDown(k, false);
+    if (m_check1 == 1 && m_board) m_board->setMenuButtonDown(k, false);
 }
 
 void Resolution::Menu_Nouveau_Click()
 {
     restoreButtonBeforeCommand(0);
-    if (m_board)
-        m_board->New_partie_Click();
+    if (m_board) m_board->New_partie_Click();
 }
 
 void Resolution::Menu_Abandonner_Click()
 {
     restoreButtonBeforeCommand(0);
-    if (m_board)
-        m_board->menu_stop_Click();
+    if (m_board) m_board->menu_stop_Click();
 }
 
 void Resolution::Menu_Quitter_Click()
@@ -159,8 +151,7 @@ void Resolution::Menu_Quitter_Click()
     // The farewell ends the program on its second tick; asking twice keeps one window.
     if (!m_chiant) {
         auto end = m_opts.endProgram;
-        if (!end)
-            end = [] { QCoreApplication::exit(0); };
+        if (!end) end = [] { QCoreApplication::exit(0); };
         m_chiant = std::make_unique<Chiant>(end);
     }
     m_chiant->open();
@@ -168,16 +159,14 @@ void Resolution::Menu_Quitter_Click()
         menu->hide();
     if (m_board) {
         m_board->hide();
-        if (PoolWindow* pool = m_board->poolWindow())
-            pool->hide();
+        if (PoolWindow* pool = m_board->poolWindow()) pool->hide();
     }
 }
 
 void Resolution::Menu_SeeColor_Click()
 {
     restoreButtonBeforeCommand(1);
-    if (m_board)
-        m_board->menu_showcolor_Click();
+    if (m_board) m_board->menu_showcolor_Click();
 }
 
 void Resolution::Menu_HighScore_Click()
@@ -189,8 +178,7 @@ void Resolution::Menu_HighScore_Click()
 void Resolution::Menu_Melanger_Click()
 {
     restoreButtonBeforeCommand(1);
-    if (m_board)
-        m_board->Melanger();
+    if (m_board) m_board->Melanger();
 }
 
 void Resolution::Menu_Options_Options_Click()
@@ -202,8 +190,7 @@ void Resolution::Menu_Options_Options_Click()
 void Resolution::openOptions()
 {
     // Opening the options ends the running game, as an abandon does.
-    if (m_board)
-        m_board->model().endGameAsLost();
+    if (m_board) m_board->model().endGameAsLost();
     m_options->open();
 }
 
@@ -224,23 +211,20 @@ void Resolution::menu_a_propos_Click()
 
 void Resolution::Command1_Click()
 {
-    if (m_board)
-        m_board->restoreMenuButtons();
+    if (m_board) m_board->restoreMenuButtons();
 }
 
 void Resolution::MnuBtn_Click(int k)
 {
     ResetDropDownItems(menus());
-    if (k < 0 || k > 2 || !m_board)
-        return;
+    if (k < 0 || k > 2 || !m_board) return;
     m_board->setMenuButtonDown(k, true);
     menu(k).openUnder(m_board->menuButton(k));
 }
 
 void Resolution::optionsAccepted()
 {
-    if (m_board)
-        m_board->LoadMe();
+    if (m_board) m_board->LoadMe();
     ResetDropDownItems(menus());
 }
 
@@ -260,8 +244,7 @@ void Resolution::runMenuItem(int menuIndex, int item)
         entry = options[item];
     else if (menuIndex == 2 && item >= 0 && item < 2)
         entry = help[item];
-    if (entry)
-        (this->*entry)();
+    if (entry) (this->*entry)();
 }
 
 } // namespace korvi

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -35,12 +34,12 @@ class Resolution : public QObject
 public:
     struct Options
     {
-        QString settingsPath;               // empty: the player's settings folder
-        std::optional<QSize> screenPixels;  // empty: the primary screen's size
-        std::function<void()> endProgram;   // empty: leave the event loop
-        RandomSource* random = nullptr;     // empty: seeded once from the device or KORVI_SEED
+        QString settingsPath;              // empty: the player's settings folder
+        std::optional<QSize> screenPixels; // empty: the primary screen's size
+        std::function<void()> endProgram;  // empty: leave the event loop
+        RandomSource* random = nullptr;    // empty: seeded once from the device or KORVI_SEED
         bool splash = true;
-        QString helpPath;                   // empty: the help document beside the program
+        QString helpPath; // empty: the help document beside the program
     };
 
     Resolution();

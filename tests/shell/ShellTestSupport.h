@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 
 namespace korvi::test {
@@ -75,9 +74,9 @@ inline BoardStyle styleFor(BoardKind kind)
 // normal picture, the other one greyed.
 inline bool gameMenuShowsRunning(const DropDownMenu& menu, bool running)
 {
-    return menu.isItemEnabled(0) == !running && menu.isItemEnabled(1) == running
-        && menu.itemSlot(0) == (running ? menu.greyedSlot(0) : menu.normalSlot(0))
-        && menu.itemSlot(1) == (running ? menu.normalSlot(1) : menu.greyedSlot(1));
+    return menu.isItemEnabled(0) == !running && menu.isItemEnabled(1) == running &&
+           menu.itemSlot(0) == (running ? menu.greyedSlot(0) : menu.normalSlot(0)) &&
+           menu.itemSlot(1) == (running ? menu.normalSlot(1) : menu.greyedSlot(1));
 }
 
 // What the player sees of the game's course: line label, validation, cover, hidden row and what
@@ -87,12 +86,14 @@ inline QStringList gameState(Shell& s)
     BoardWindow& b = s.board();
     bool hiddenShown = true;
     for (int c = 0; c < 5; ++c)
-        hiddenShown = hiddenShown && b.findChild<QWidget*>(QStringLiteral("Pion_caché(%1)").arg(c))->isVisibleTo(&b);
+        hiddenShown =
+            hiddenShown && b.findChild<QWidget*>(QStringLiteral("Pion_caché(%1)").arg(c))->isVisibleTo(&b);
     const bool coverShown = b.findChild<QWidget*>(QStringLiteral("CACHER"))->isVisibleTo(&b);
     const QString menu = gameMenuShowsRunning(s.gameMenu(), true)    ? QStringLiteral("abandon")
                          : gameMenuShowsRunning(s.gameMenu(), false) ? QStringLiteral("new game")
                                                                      : QStringLiteral("mixed");
-    return {b.lineLabelText(), b.validateButton()->isEnabled() ? QStringLiteral("validate") : QStringLiteral("no validate"),
+    return {b.lineLabelText(),
+            b.validateButton()->isEnabled() ? QStringLiteral("validate") : QStringLiteral("no validate"),
             coverShown ? QStringLiteral("covered") : QStringLiteral("uncovered"),
             hiddenShown ? QStringLiteral("row shown") : QStringLiteral("row hidden"), menu};
 }
@@ -110,8 +111,7 @@ inline void closeNextModal(QString* text = nullptr)
 {
     QTimer::singleShot(0, [text] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (text)
-                *text = box->text();
+            if (text) *text = box->text();
             box->accept();
         }
     });

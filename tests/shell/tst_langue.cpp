@@ -1,5 +1,4 @@
 #include "ShellTestSupport.h"
-
 #include "board/Artwork.h"
 #include "board/ColourWindow.h"
 #include "board/PictureBox.h"
@@ -39,42 +38,50 @@ const TableText kTexts[] = {
     {"FrmEntrez.Label1", [](Resolution& r) { return r.nameEntry().Label1()->text(); },
      "Entrez votre nom dans la case ci dessous, Vous venez d'entrer dans le Highscore, FELICITATIONS !!!",
      "Enter your name here, you just entered in the Highscore. CONGRATULATIONS !!!"},
-    {"FrmEntrez.Label2", [](Resolution& r) { return r.nameEntry().Label2()->text(); }, "Maximum 12 lettres SVP ...",
-     "Maximum 12 letters ..."},
-    {"FrmEntrez.Text1", [](Resolution& r) { return r.nameEntry().Text1()->text(); }, "Entrez ici votre nom ...",
-     "Enter your name here ..."},
+    {"FrmEntrez.Label2", [](Resolution& r) { return r.nameEntry().Label2()->text(); },
+     "Maximum 12 lettres SVP ...", "Maximum 12 letters ..."},
+    {"FrmEntrez.Text1", [](Resolution& r) { return r.nameEntry().Text1()->text(); },
+     "Entrez ici votre nom ...", "Enter your name here ..."},
     {"FrmHighScore.Label(1)", [](Resolution& r) { return r.highScore().Label(1)->text(); },
      "Meilleur Temps actuellement réalisé :", "Best Time Made :"},
     {"FrmHighScore.Label(2)", [](Resolution& r) { return r.highScore().Label(2)->text(); }, "En :", "In :"},
-    {"FrmHighScore.Label(3)", [](Resolution& r) { return r.highScore().Label(3)->text(); }, "Secondes", "Seconds"},
+    {"FrmHighScore.Label(3)", [](Resolution& r) { return r.highScore().Label(3)->text(); }, "Secondes",
+     "Seconds"},
     {"FrmHighScore.Label(4)", [](Resolution& r) { return r.highScore().Label(4)->text(); }, "Par :", "By :"},
-    {"FrmHighScore.Label(5)", [](Resolution& r) { return r.highScore().Label(5)->text(); }, "Ligne(s)", "Line(s)"},
-    {"FrmHighScore.Command2", [](Resolution& r) { return r.highScore().Command2()->text(); }, "Effacer le HighScore",
-     "Erase the HighScore"},
-    {"FrmPropos", [](Resolution& r) { return r.about().windowTitle(); }, "A propos du KORVI", "About the KORVI"},
+    {"FrmHighScore.Label(5)", [](Resolution& r) { return r.highScore().Label(5)->text(); }, "Ligne(s)",
+     "Line(s)"},
+    {"FrmHighScore.Command2", [](Resolution& r) { return r.highScore().Command2()->text(); },
+     "Effacer le HighScore", "Erase the HighScore"},
+    {"FrmPropos", [](Resolution& r) { return r.about().windowTitle(); }, "A propos du KORVI",
+     "About the KORVI"},
     {"FrmPropos.Label4(0)", [](Resolution& r) { return r.about().Label4(0)->text(); },
      "Si vous constatez des bugs ou si vous voulez indiquer une modification dans l'interêt du jeu, alors "
      "contactez-moi à l'adresse suivante :",
      "If you find any bugs or if you think this game needs an improvement, then contact me at the following "
      "adress :"},
-    {"FrmOptions", [](Resolution& r) { return r.options().windowTitle(); }, "Options du Korvi", "Options du Korvi"},
-    {"FrmOptions.Frame1", [](Resolution& r) { return r.options().Frame(1)->title(); }, "Style du Jeu", "Style of Game"},
+    {"FrmOptions", [](Resolution& r) { return r.options().windowTitle(); }, "Options du Korvi",
+     "Options du Korvi"},
+    {"FrmOptions.Frame1", [](Resolution& r) { return r.options().Frame(1)->title(); }, "Style du Jeu",
+     "Style of Game"},
     {"FrmOptions.Frame2", [](Resolution& r) { return r.options().Frame(2)->title(); }, "Partie Chronomètrée",
      "Timed Game"},
     {"FrmOptions.Frame3", [](Resolution& r) { return r.options().Frame(3)->title(); }, "Niveau de Jeu",
      "Level of Game"},
     {"FrmOptions.Frame4", [](Resolution& r) { return r.options().Frame(4)->title(); }, "Langage", "Language"},
-    {"FrmOptions.Timer_Reponse(1)", [](Resolution& r) { return r.options().Timer_Reponse(1)->text(); }, "NON", "NO"},
+    {"FrmOptions.Timer_Reponse(1)", [](Resolution& r) { return r.options().Timer_Reponse(1)->text(); }, "NON",
+     "NO"},
     {"FrmOptions.Niveau_Jeu(0)", [](Resolution& r) { return r.options().Niveau_Jeu(0)->text(); }, "Débutant",
      "Beginner"},
-    {"FrmOptions.Langage(0)", [](Resolution& r) { return r.options().Langage(0)->text(); }, "Français", "Français"},
-    {"FrmOptions.CmdCancel", [](Resolution& r) { return r.options().CmdCancel()->text(); }, "Annuler", "Undo"},
+    {"FrmOptions.Langage(0)", [](Resolution& r) { return r.options().Langage(0)->text(); }, "Français",
+     "Français"},
+    {"FrmOptions.CmdCancel", [](Resolution& r) { return r.options().CmdCancel()->text(); }, "Annuler",
+     "Undo"},
     {"FrmOptions.Label1", [](Resolution& r) { return r.options().Label1()->text(); },
      "Déplacez le curseur sur un élément et vous lirez ici un aide rapide ...",
      "Move your cursor over an object and you'll read here a rapid help ..."},
     {"board.CACHER", [](Resolution& r) { return r.board()->coverText(); }, "Pions Cachés", "Hidden ***"},
-    {"board.Label2", [](Resolution& r) { return r.board()->lineTitleText(); }, "Numéro de la Ligne :",
-     "Current Line :"},
+    {"board.Label2", [](Resolution& r) { return r.board()->lineTitleText(); },
+     "Numéro de la Ligne :", "Current Line :"},
     {"board.QuelleLigne", [](Resolution& r) { return r.board()->lineLabelText(); }, "PERDU !!!", "LOST !!!"},
     {"Resolution.Lang", [](Resolution& r) { return r.Lang(); }, "Francais", "Anglais"},
 };
@@ -91,14 +98,15 @@ QStringList tableTexts(Language language)
 {
     QStringList expected;
     for (const TableText& t : kTexts)
-        expected << QString::fromLatin1(t.control) + QStringLiteral(": ")
-                        + QString::fromUtf8(language == Language::French ? t.french : t.english);
+        expected << QString::fromLatin1(t.control) + QStringLiteral(": ") +
+                        QString::fromUtf8(language == Language::French ? t.french : t.english);
     return expected;
 }
 
 QString captionPrefix(Language language)
 {
-    return language == Language::French ? QStringLiteral("KORVI Programmé par ") : QStringLiteral("KORVI Programmed by ");
+    return language == Language::French ? QStringLiteral("KORVI Programmé par ")
+                                        : QStringLiteral("KORVI Programmed by ");
 }
 
 // The pictures that the table put in place and that do not show the given language; with
@@ -107,8 +115,7 @@ QStringList picturesNotIn(Resolution& r, Language lang, bool itemsReset = true)
 {
     QStringList wrong;
     const auto expect = [&wrong](const QString& where, const QPixmap& shown, const QPixmap& wanted) {
-        if (wanted.isNull() || shown.cacheKey() != wanted.cacheKey())
-            wrong << where;
+        if (wanted.isNull() || shown.cacheKey() != wanted.cacheKey()) wrong << where;
     };
     using art::ItemLook;
     for (int k = 0; k < 3; ++k) {
@@ -123,16 +130,19 @@ QStringList picturesNotIn(Resolution& r, Language lang, bool itemsReset = true)
             if (menu.greyedSlot(i) != menu.normalSlot(i))
                 expect(item + QStringLiteral(" greyed"), menu.imageList1(menu.greyedSlot(i)), greyed);
             if (itemsReset)
-                expect(item + QStringLiteral(" shown"), menu.itemPicture(i), menu.isItemEnabled(i) ? normal : greyed);
+                expect(item + QStringLiteral(" shown"), menu.itemPicture(i),
+                       menu.isItemEnabled(i) ? normal : greyed);
         }
     }
     BoardWindow& board = *r.board();
     const PictureStore& store = board.image1();
     for (int k = 0; k < 3; ++k) {
-        expect(QStringLiteral("Image1(%1)").arg(2 * k), store[std::size_t(2 * k)], art::menuBarButton(k, true, lang));
+        expect(QStringLiteral("Image1(%1)").arg(2 * k), store[std::size_t(2 * k)],
+               art::menuBarButton(k, true, lang));
         expect(QStringLiteral("Image1(%1)").arg(2 * k + 1), store[std::size_t(2 * k + 1)],
                art::menuBarButton(k, false, lang));
-        expect(QStringLiteral("MnuBtn(%1)").arg(k), board.menuButton(k)->picture(), art::menuBarButton(k, false, lang));
+        expect(QStringLiteral("MnuBtn(%1)").arg(k), board.menuButton(k)->picture(),
+               art::menuBarButton(k, false, lang));
     }
     const BoardLayout& layout = board.layout();
     const auto button = [&](const char* name, art::ButtonRole role, ButtonSlots where, QSize size) {
@@ -140,8 +150,8 @@ QStringList picturesNotIn(Resolution& r, Language lang, bool itemsReset = true)
                                                          {where.hover, art::ButtonLook::Hover},
                                                          {where.pressed, art::ButtonLook::Pressed}};
         for (const auto& [slot, look] : looks)
-            expect(QStringLiteral("Image1(%1) %2").arg(slot).arg(QLatin1String(name)), store[std::size_t(slot)],
-                   art::buttonPicture(role, look, lang, size));
+            expect(QStringLiteral("Image1(%1) %2").arg(slot).arg(QLatin1String(name)),
+                   store[std::size_t(slot)], art::buttonPicture(role, look, lang, size));
     };
     button("validate", art::ButtonRole::Validate, layout.validateSlots, layout.validate.toPixels().size());
     button("shuffle", art::ButtonRole::Shuffle, layout.shuffleSlots, layout.shuffle.toPixels().size());
@@ -199,9 +209,11 @@ void TstLangue::okSwitchesEveryTable_data()
     QTest::addColumn<Language>("from");
     QTest::addColumn<Language>("to");
     QTest::newRow("normal, French to English") << BoardKind::Normal << Language::French << Language::English;
-    QTest::newRow("compact, French to English") << BoardKind::Compact << Language::French << Language::English;
+    QTest::newRow("compact, French to English")
+        << BoardKind::Compact << Language::French << Language::English;
     QTest::newRow("normal, English to French") << BoardKind::Normal << Language::English << Language::French;
-    QTest::newRow("compact, English to French") << BoardKind::Compact << Language::English << Language::French;
+    QTest::newRow("compact, English to French")
+        << BoardKind::Compact << Language::English << Language::French;
 }
 
 void TstLangue::okSwitchesEveryTable()
@@ -219,19 +231,19 @@ void TstLangue::okSwitchesEveryTable()
     QVERIFY(caption.startsWith(captionPrefix(from)));
 
     chooseLanguageAndConfirm(s, to);
-    if (QTest::currentTestFailed())
-        return;
+    if (QTest::currentTestFailed()) return;
 
     QCOMPARE(shownTexts(r), tableTexts(to));
     QCOMPARE(picturesNotIn(r, to), QStringList());
     // The same credit follows the caption's prefix in both languages.
     QCOMPARE(s.board().windowTitle(), captionPrefix(to) + caption.mid(captionPrefix(from).size()));
-    if (PoolWindow* pool = s.board().poolWindow())
-        QCOMPARE(pool->windowTitle(), QStringLiteral("Pioche"));
-    QCOMPARE(ReadIniFile(s.iniPath(), QStringLiteral("Options"), QStringLiteral("Langue")), QString::number(int(to)));
+    if (PoolWindow* pool = s.board().poolWindow()) QCOMPARE(pool->windowTitle(), QStringLiteral("Pioche"));
+    QCOMPARE(ReadIniFile(s.iniPath(), QStringLiteral("Options"), QStringLiteral("Langue")),
+             QString::number(int(to)));
     // The options dialog's quick help follows from the next pointer move.
     r.options().hover(FrmOptions::Hover::Frame4);
-    QCOMPARE(r.options().Label1()->text(), FrmOptions::hoverText(FrmOptions::Hover::Frame4, 0, to == Language::French));
+    QCOMPARE(r.options().Label1()->text(),
+             FrmOptions::hoverText(FrmOptions::Hover::Frame4, 0, to == Language::French));
 }
 
 void TstLangue::tableTwiceIsTableOnce_data()

@@ -1,5 +1,4 @@
 #include "ShellTestSupport.h"
-
 #include "board/PictureBox.h"
 #include "platform/Profile.h"
 #include "shell/Chiant.h"
@@ -31,8 +30,7 @@ QString option(const Shell& s, const char* key)
 QStringList keysInOrder(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     QStringList keys;
     QString section;
     for (const QByteArray& raw : file.readAll().split('\n')) {
@@ -64,13 +62,15 @@ void click(QWidget* target)
 void hover(QWidget* target)
 {
     const QPointF at(3, 3);
-    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(target, &move);
 }
 
 QWidget* itemWidget(DropDownMenu& menu, int item)
 {
-    return menu.findChild<QWidget*>(item < 0 ? QStringLiteral("Image2") : QStringLiteral("Image1_%1").arg(item));
+    return menu.findChild<QWidget*>(item < 0 ? QStringLiteral("Image2")
+                                             : QStringLiteral("Image1_%1").arg(item));
 }
 
 // Which picture of the board's store each menu-bar button shows: "up", "down" or "other".
@@ -80,8 +80,8 @@ QStringList menuButtonLooks(BoardWindow& board)
     for (int k = 0; k < 3; ++k) {
         const qint64 shown = board.menuButton(k)->picture().cacheKey();
         looks << (shown == board.image1()[std::size_t(2 * k + 1)].cacheKey() ? QStringLiteral("up")
-                  : shown == board.image1()[std::size_t(2 * k)].cacheKey() ? QStringLiteral("down")
-                                                                            : QStringLiteral("other"));
+                  : shown == board.image1()[std::size_t(2 * k)].cacheKey()   ? QStringLiteral("down")
+                                                                             : QStringLiteral("other"));
     }
     return looks;
 }
@@ -90,8 +90,7 @@ QList<QWidget*> visibleWindows()
 {
     QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            shown << w;
+        if (w->isVisible()) shown << w;
     return shown;
 }
 
@@ -202,17 +201,20 @@ void TstResolution::firstRunWritesTheDefaultsThenTheCredit()
     QVERIFY(!QFile::exists(s.iniPath()));
     Resolution& r = s.start();
 
-    const QStringList expected{
-        QStringLiteral("Options/Chrono"), QStringLiteral("Options/Niveau"), QStringLiteral("Options/Position"),
-        QStringLiteral("Options/Langue"), QStringLiteral("HighScore/Temps"), QStringLiteral("HighScore/Nom"),
-        QStringLiteral("HighScore/Ligne"), QStringLiteral("Auteur/Nom")};
+    const QStringList expected{QStringLiteral("Options/Chrono"),   QStringLiteral("Options/Niveau"),
+                               QStringLiteral("Options/Position"), QStringLiteral("Options/Langue"),
+                               QStringLiteral("HighScore/Temps"),  QStringLiteral("HighScore/Nom"),
+                               QStringLiteral("HighScore/Ligne"),  QStringLiteral("Auteur/Nom")};
     QCOMPARE(keysInOrder(s.iniPath()), expected);
-    QCOMPARE((QStringList{option(s, "Chrono"), option(s, "Niveau"), option(s, "Position"), option(s, "Langue")}),
-             (QStringList{"0", "1", "0", "0"}));
+    QCOMPARE(
+        (QStringList{option(s, "Chrono"), option(s, "Niveau"), option(s, "Position"), option(s, "Langue")}),
+        (QStringList{"0", "1", "0", "0"}));
     const std::optional<Record> record = r.settingsFile().readRecord();
     QVERIFY(record);
-    QCOMPARE((QStringList{record->time, record->name, record->lines}), (QStringList{"9999", "Anonyme", "13"}));
-    QCOMPARE(ReadIniFile(s.iniPath(), QStringLiteral("Auteur"), QStringLiteral("Nom")), SettingsFile::creditText());
+    QCOMPARE((QStringList{record->time, record->name, record->lines}),
+             (QStringList{"9999", "Anonyme", "13"}));
+    QCOMPARE(ReadIniFile(s.iniPath(), QStringLiteral("Auteur"), QStringLiteral("Nom")),
+             SettingsFile::creditText());
 
     // Timed, Normal, style A, French: the normal board on this screen.
     QCOMPARE(r.board()->kind(), BoardKind::Normal);
@@ -229,9 +231,11 @@ void TstResolution::laterStartRewritesOnlyTheCredit()
         Shell first;
         first.start();
         // The player saved Expert later on, and something spoiled the credit.
-        QVERIFY(WriteIniFile(first.iniPath(), QStringLiteral("Options"), QStringLiteral("Niveau"), QStringLiteral("2")));
+        QVERIFY(WriteIniFile(first.iniPath(), QStringLiteral("Options"), QStringLiteral("Niveau"),
+                             QStringLiteral("2")));
         saved = contents(first.iniPath());
-        QVERIFY(WriteIniFile(first.iniPath(), QStringLiteral("Auteur"), QStringLiteral("Nom"), QStringLiteral("x")));
+        QVERIFY(WriteIniFile(first.iniPath(), QStringLiteral("Auteur"), QStringLiteral("Nom"),
+                             QStringLiteral("x")));
         QVERIFY(QFile::copy(first.iniPath(), dir.filePath(QStringLiteral("KORVI.INI"))));
     }
     Shell later;
@@ -250,7 +254,8 @@ void TstResolution::openingOptionsEndsTheGame_data()
     QTest::addColumn<QString>("lost");
     QTest::newRow("normal, French, OK") << BoardKind::Normal << Language::French << true << "PERDU !!!";
     QTest::newRow("normal, English, Cancel") << BoardKind::Normal << Language::English << false << "LOST !!!";
-    QTest::newRow("compact, French, Cancel") << BoardKind::Compact << Language::French << false << "PERDU !!!";
+    QTest::newRow("compact, French, Cancel")
+        << BoardKind::Compact << Language::French << false << "PERDU !!!";
     QTest::newRow("compact, English, OK") << BoardKind::Compact << Language::English << true << "LOST !!!";
 }
 
@@ -314,11 +319,16 @@ void TstResolution::gameMenuFollowsTheGame_data()
     QTest::addColumn<QString>("course");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("running");
-    QTest::newRow("running") << "running" << "1" << true;
-    QTest::newRow("won") << "won" << "GAGNE !!!" << false;
-    QTest::newRow("lost") << "lost" << "PERDU !!!" << false;
-    QTest::newRow("abandoned") << "abandoned" << "PERDU !!!" << false;
-    QTest::newRow("new game after abandon") << "new game" << "1" << true;
+    QTest::newRow("running") << "running"
+                             << "1" << true;
+    QTest::newRow("won") << "won"
+                         << "GAGNE !!!" << false;
+    QTest::newRow("lost") << "lost"
+                          << "PERDU !!!" << false;
+    QTest::newRow("abandoned") << "abandoned"
+                               << "PERDU !!!" << false;
+    QTest::newRow("new game after abandon") << "new game"
+                                            << "1" << true;
 }
 
 void TstResolution::gameMenuFollowsTheGame()
@@ -337,8 +347,7 @@ void TstResolution::gameMenuFollowsTheGame()
         test::loseAllTwelveLines(s.board());
     } else if (course != QLatin1String("running")) {
         r.Menu_Abandonner_Click();
-        if (course == QLatin1String("new game"))
-            r.Menu_Nouveau_Click();
+        if (course == QLatin1String("new game")) r.Menu_Nouveau_Click();
     }
     QCOMPARE(s.board().lineLabelText(), label);
     QVERIFY(test::gameMenuShowsRunning(s.gameMenu(), running));
@@ -414,8 +423,7 @@ void TstResolution::chosenItemRunsItsCommand()
 
     QStringList looksAtCommand;
     connect(&s.model(), &BoardModel::changed, this, [&] {
-        if (looksAtCommand.isEmpty())
-            looksAtCommand = menuButtonLooks(s.board());
+        if (looksAtCommand.isEmpty()) looksAtCommand = menuButtonLooks(s.board());
     });
     r.MnuBtn_Click(menu);
     click(itemWidget(r.menu(menu), item));
@@ -440,7 +448,8 @@ void TstResolution::entryPointRestoresItsButtonOnTheNormalBoard_data()
     QTest::addColumn<int>("entry");
     for (BoardKind kind : {BoardKind::Normal, BoardKind::Compact})
         for (int e = 0; e < int(std::size(kEntries)); ++e)
-            QTest::addRow("%s, %s", kind == BoardKind::Normal ? "normal" : "compact", kEntries[e].name) << kind << e;
+            QTest::addRow("%s, %s", kind == BoardKind::Normal ? "normal" : "compact", kEntries[e].name)
+                << kind << e;
 }
 
 void TstResolution::entryPointRestoresItsButtonOnTheNormalBoard()
@@ -458,18 +467,15 @@ void TstResolution::entryPointRestoresItsButtonOnTheNormalBoard()
     // the drop-down's focus loss. Quitting restores nothing anywhere.
     const bool restores = kind == BoardKind::Normal && e.call != &Resolution::Menu_Quitter_Click;
     QStringList expected{"up", "up", "up"};
-    if (!restores)
-        expected[e.button] = QStringLiteral("down");
+    if (!restores) expected[e.button] = QStringLiteral("down");
 
     QStringList looksAtCommand;
     connect(&s.model(), &BoardModel::changed, this, [&] {
-        if (looksAtCommand.isEmpty())
-            looksAtCommand = menuButtonLooks(s.board());
+        if (looksAtCommand.isEmpty()) looksAtCommand = menuButtonLooks(s.board());
     });
     (r.*e.call)();
     QCOMPARE(menuButtonLooks(s.board()), expected);
-    if (!looksAtCommand.isEmpty())
-        QCOMPARE(looksAtCommand, expected);
+    if (!looksAtCommand.isEmpty()) QCOMPARE(looksAtCommand, expected);
 }
 
 void TstResolution::focusLossRestoresTheMenuBar_data()
@@ -605,8 +611,7 @@ void TstResolution::helpOpensOnlyAnExistingDocument()
 
     QCOMPARE(r.help().isVisible(), present);
     QList<QWidget*> expected = before;
-    if (present)
-        expected << &r.help();
+    if (present) expected << &r.help();
     const QList<QWidget*> after = visibleWindows();
     QCOMPARE(QSet<QWidget*>(after.begin(), after.end()), QSet<QWidget*>(expected.begin(), expected.end()));
 }
