@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,9 +46,14 @@ qreal screenRatio()
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+enum class Keep { Yes, No };
+
 // Paints a picture once per key at the primary screen's ratio; later requests share that pixmap.
+// A picture seen only once (the splash) is painted when asked and not kept, so it does not stay
+// in memory for the whole run. Pictures are painted into an image that the pixmap then takes
+// over without a copy, and whose pixels the wood grain can reach directly.
 template <typename Paint>
-QPixmap cached(Role role, int a, int b, int c, int language, QSize size, Paint paint)
+QPixmap cached(Role role, int a, int b, int c, int language, QSize size, Paint paint, Keep keep = Keep::Yes)
 {
     if (size.isEmpty())
         return {};
@@ -57,16 +63,20 @@ QPixmap cached(Role role, int a, int b, int c, int language, QSize size, Paint p
     if (const auto it = cache.constFind(key); it != cache.cend())
         return *it;
 
-    QPixmap pixmap(qRound(size.width() * ratio), qRound(size.height() * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
     {
-        QPainter p(&pixmap);
+        QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    cache.insert(key, pixmap);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    if (keep == Keep::Yes)
+        cache.insert(key, pixmap);
     return pixmap;
 }
 
@@ -126,20 +136,53 @@ QFont comicFont()
     return font;
 }
 
+bool fitsBox(const QFont& font, const QStringList& texts, const QSizeF& box)
+{
+    const QFontMetricsF metrics(font);
+    return metrics.height() <= box.height() + 2 && std::all_of(texts.cbegin(), texts.cend(), [&](const QString& text) {
+               return metrics.horizontalAdvance(text) <= box.width();
+           });
+}
+
+int fittingPixelSize(QFont font, const QStringList& texts, const QSizeF& box, qreal largest)
+{
+    const int top = qMax(1, qFloor(largest));
+    if (top <= 5)
+        return 5;
+    // Text grows almost in proportion to its pixel size, so one measurement at the largest size
+    // tells where the answer lies; the walk down starts just above it instead of at the top,
+    // since every size tried loads a font of its own.
+    font.setPixelSize(top);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    const qreal byWidth = widest > 0 ? box.width() / widest : 1.0;
+    const qreal byHeight = metrics.height() > 0 ? (box.height() + 2) / metrics.height() : 1.0;
+    const qreal scale = qMin(byWidth, byHeight);
+    if (scale >= 1)
+        return top;
+    for (int px = qMin(top - 1, qCeil(top * scale) + 2); px > 5; --px) {
+        font.setPixelSize(px);
+        if (fitsBox(font, texts, box))
+            return px;
+    }
+    return 5;
+}
+
 // The largest font no bigger than `largest` pixels in which every one of the texts fits the box;
-// pictures that are seen side by side share one size this way.
+// pictures that are seen side by side share one size this way. Many pictures ask the same
+// question (every drop-down item, every look of a button), so each answer is kept.
 QFont fitted(QFont font, const QStringList& texts, const QSizeF& box, qreal largest)
 {
-    for (int px = qMax(1, qFloor(largest)); px > 5; --px) {
-        font.setPixelSize(px);
-        const QFontMetricsF metrics(font);
-        const bool fits = std::all_of(texts.cbegin(), texts.cend(), [&](const QString& text) {
-            return metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() + 2;
-        });
-        if (fits)
-            return font;
-    }
-    font.setPixelSize(5);
+    static QHash<QString, int> sizes;
+    const QString key = font.families().join(QLatin1Char(',')) + QLatin1Char('|') + font.toString() +
+                        QLatin1Char('|') + texts.join(QChar(0)) +
+                        QStringLiteral("|%1|%2|%3").arg(box.width()).arg(box.height()).arg(largest);
+    auto it = sizes.constFind(key);
+    if (it == sizes.cend())
+        it = sizes.insert(key, fittingPixelSize(font, texts, box, largest));
+    font.setPixelSize(*it);
     return font;
 }
 
@@ -479,28 +522,70 @@ private:
     quint32 m_state = 20240611u;
 };
 
-// Faint wood grain: the board colour stays what the eye reads.
+// One grain line: a thin wavy stroke of the given width, y = centre + amplitude * sin(phase + 2 pi
+// x / period), laid over the pixels of `area` one pixel column at a time. In each column the
+// stroke covers a short vertical run whose length grows with the slope, so it keeps its width
+// where it bends; the run's ends are shaded by how much of their pixel they cover.
+void layGrainLine(QImage& image, const QRect& area, qreal ratio, qreal centre, const QColor& colour, qreal width,
+                  qreal amplitude, qreal period, qreal phase)
+{
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    const qreal alpha = colour.alphaF();
+    const qreal red = colour.red(), green = colour.green(), blue = colour.blue();
+    // The wave is followed from column to column by turning (sin, cos) through a fixed angle:
+    // no call into the maths library per pixel.
+    const qreal step = 2 * M_PI / (period * ratio);
+    const qreal turnSin = qSin(step), turnCos = qCos(step);
+    qreal sine = qSin(phase + 0.5 * step), cosine = qCos(phase + 0.5 * step);
+    for (int column = area.left(); column <= area.right(); ++column) {
+        const qreal y = area.top() + (centre + amplitude * sine) * ratio;
+        const qreal slope = amplitude * 2 * M_PI / period * cosine;
+        const qreal nextSine = sine * turnCos + cosine * turnSin;
+        cosine = cosine * turnCos - sine * turnSin;
+        sine = nextSine;
+        const qreal half = 0.5 * width * ratio * qSqrt(1 + slope * slope);
+        const qreal top = y - half;
+        const qreal bottom = y + half;
+        const int last = qMin(area.bottom(), qFloor(bottom));
+        for (int row = qMax(area.top(), qFloor(top)); row <= last; ++row) {
+            const qreal cover = qMin<qreal>(row + 1, bottom) - qMax<qreal>(row, top);
+            if (cover <= 0)
+                continue;
+            // Source over, premultiplied.
+            const qreal a = alpha * cover;
+            const qreal keep = 1 - a;
+            QRgb& pixel = reinterpret_cast<QRgb*>(bits + row * stride)[column];
+            pixel = qRgba(qRound(red * a + qRed(pixel) * keep), qRound(green * a + qGreen(pixel) * keep),
+                          qRound(blue * a + qBlue(pixel) * keep), qRound(255 * a + qAlpha(pixel) * keep));
+        }
+    }
+}
+
+// Faint wood grain: the board colour stays what the eye reads. The lines are laid straight into
+// the picture's pixels rather than stroked as antialiased paths: for a board that is the
+// difference between a few and several tens of milliseconds, once most of the start-up's first
+// paint.
 void drawWood(QPainter& p, const QRectF& r, const QColor& base)
 {
     p.fillRect(r, base);
+    // cached() always paints into an image; the raster painter has written everything so far.
+    if (p.device()->devType() != QInternal::Image)
+        return;
+    QImage& image = *static_cast<QImage*>(p.device());
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area = QRectF(r.topLeft() * ratio, r.size() * ratio).toAlignedRect() & image.rect();
     Grain grain;
-    p.save();
-    p.setClipRect(r);
-    p.setBrush(Qt::NoBrush);
     for (qreal y = r.top(); y < r.bottom(); y += 2.5 + grain.unit() * 3.5) {
         const bool darker = grain.next() % 3 != 0;
         QColor line = darker ? base.darker(112) : mix(base, Qt::white, 0.3);
         line.setAlpha(22 + int(grain.unit() * 22));
-        p.setPen(QPen(line, 0.6 + grain.unit() * 0.9));
+        const qreal width = 0.6 + grain.unit() * 0.9;
         const qreal amplitude = 0.6 + grain.unit() * 1.8;
         const qreal period = 60 + grain.unit() * 140;
         const qreal phase = grain.unit() * 2 * M_PI;
-        QPainterPath path(QPointF(r.left(), y + amplitude * qSin(phase)));
-        for (qreal x = r.left() + 4; x <= r.right() + 4; x += 4)
-            path.lineTo(x, y + amplitude * qSin(phase + 2 * M_PI * (x - r.left()) / period));
-        p.drawPath(path);
+        layGrainLine(image, area, ratio, y - r.top(), line, width, amplitude, period, phase);
     }
-    p.restore();
 }
 
 void drawFrame(QPainter& p, const QRectF& r, const QColor& base, qreal width)
@@ -745,7 +830,8 @@ QPixmap menuSeparator()
 QPixmap background(Background which, QSize size)
 {
     return cached(Role::Background, int(which), 0, 0, -1, size,
-                  [which](QPainter& p, const QRectF& r) { drawBackground(p, r, which); });
+                  [which](QPainter& p, const QRectF& r) { drawBackground(p, r, which); },
+                  which == Background::Splash ? Keep::No : Keep::Yes);
 }
 
 QPixmap stylePreview(BoardStyle style, QSize size)

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +32,8 @@ protected:
                 QGuiApplication::sync();
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
                 std::printf("first-paint %lld\n",
-                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                            static_cast<long long>(
+                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
                 std::fflush(stdout);
                 // Nothing after the first paint is measured: leave at once.
                 std::_Exit(0);
@@ -51,8 +51,7 @@ private:
 
 void installStartupProbe(const QStringList& windowNames)
 {
-    if (qEnvironmentVariableIsEmpty("KORVI_BENCH_FIRST_PAINT") || !QCoreApplication::instance())
-        return;
+    if (qEnvironmentVariableIsEmpty("KORVI_BENCH_FIRST_PAINT") || !QCoreApplication::instance()) return;
     QCoreApplication* app = QCoreApplication::instance();
     app->installEventFilter(new FirstPaintWatch(windowNames, app));
 }
