@@ -72,10 +72,8 @@ void BoardWindow::LoadMe()
     restoreMenuButtons();
 }
 
-void BoardWindow::fillStoreFromArtwork()
+void BoardWindow::fillPictureSlots(Language lang)
 {
-    const Language lang = m_settings.language();
-    const bool french = lang == Language::French;
     for (int k = 0; k < 3; ++k) {
         m_image1[static_cast<std::size_t>(2 * k)] = art::menuBarButton(k, true, lang);
         m_image1[static_cast<std::size_t>(2 * k + 1)] = art::menuBarButton(k, false, lang);
@@ -90,6 +88,13 @@ void BoardWindow::fillStoreFromArtwork()
     };
     fill(art::ButtonRole::Validate, m_layout.validateSlots, m_layout.validate.toPixels().size());
     fill(art::ButtonRole::Shuffle, m_layout.shuffleSlots, m_layout.shuffle.toPixels().size());
+}
+
+void BoardWindow::fillStoreFromArtwork()
+{
+    const Language lang = m_settings.language();
+    const bool french = lang == Language::French;
+    fillPictureSlots(lang);
 
     setCaption(QStringLiteral("KORVI"));
     setCoverText(french ? QStringLiteral("Pions Cachés") : QStringLiteral("Hidden ***"));

@@ -62,6 +62,8 @@ public:
     QSize screenSize() const;
 
     // --- picture store and texts ------------------------------------------------------------
+    // Fills the picture store (menu-bar, validate and shuffle pictures) for a language.
+    void fillPictureSlots(Language language);
     PictureStore& image1() { return m_image1; }
     const PictureStore& image1() const { return m_image1; }
     void setCaption(const QString& text) { setWindowTitle(text); }

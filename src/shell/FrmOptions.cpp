@@ -216,6 +216,9 @@ void FrmOptions::setLanguage(Language language)
 
 void FrmOptions::open()
 {
+    // Every opening shows the saved options, also when the platform sends no activation
+    // because the dialog still held the focus when it was hidden.
+    Form_Activate();
     show();
     raise();
     activateWindow();

@@ -16,33 +16,6 @@ namespace korvi {
 
 namespace {
 
-void fillBoardPictures(BoardWindow& board, Language lang)
-{
-    PictureStore& store = board.image1();
-    // Every menu-bar button carries a word, so all three follow the language.
-    for (int k = 0; k < 3; ++k) {
-        store[static_cast<std::size_t>(2 * k)] = art::menuBarButton(k, true, lang);
-        store[static_cast<std::size_t>(2 * k + 1)] = art::menuBarButton(k, false, lang);
-    }
-    const BoardLayout& layout = board.layout();
-    const auto fill = [&](art::ButtonRole role, ButtonSlots where, QSize size) {
-        store[static_cast<std::size_t>(where.normal)] =
-            art::buttonPicture(role, art::ButtonLook::Normal, lang, size);
-        store[static_cast<std::size_t>(where.hover)] =
-            art::buttonPicture(role, art::ButtonLook::Hover, lang, size);
-        store[static_cast<std::size_t>(where.pressed)] =
-            art::buttonPicture(role, art::ButtonLook::Pressed, lang, size);
-    };
-    // The compact board keeps its shuffle pictures in 6..8 and validate in 9..11.
-    if (layout.kind == BoardKind::Normal) {
-        fill(art::ButtonRole::Validate, layout.validateSlots, layout.validate.toPixels().size());
-        fill(art::ButtonRole::Shuffle, layout.shuffleSlots, layout.shuffle.toPixels().size());
-    } else {
-        fill(art::ButtonRole::Shuffle, layout.shuffleSlots, layout.shuffle.toPixels().size());
-        fill(art::ButtonRole::Validate, layout.validateSlots, layout.validate.toPixels().size());
-    }
-}
-
 void applyTable(Resolution& app, Language lang, bool normalBoard)
 {
     const bool french = lang == Language::French;
@@ -57,7 +30,8 @@ void applyTable(Resolution& app, Language lang, bool normalBoard)
         menu->fillPictures(lang);
 
     if (BoardWindow* board = app.board()) {
-        fillBoardPictures(*board, lang);
+        // Every menu-bar button carries a word, so all three follow the language too.
+        board->fillPictureSlots(lang);
         // One credit after either prefix: it is a name, not a sentence to translate.
         board->setCaption(
             (french ? QStringLiteral("KORVI Programmé par ") : QStringLiteral("KORVI Programmed by ")) +
