@@ -42,13 +42,13 @@ inline QString aboutReportEnglish()
 // The signature above the contact lines, the same in both languages.
 inline QString aboutSignature() { return QStringLiteral("Korvi Team"); }
 
-// The four contact lines (Label6..Label9): the issue tracker's address, split to fit the lines.
+// The four contact lines (Label6..Label9): where to report a problem, split to fit the lines.
 inline QString aboutContact(int line)
 {
     switch (line) {
-    case 0: return QStringLiteral("Le suivi des tickets du projet");
-    case 1: return QStringLiteral("Korvi (issue tracker)");
-    case 2: return QStringLiteral("l'équipe Korvi / the Korvi team");
+    case 0: return QStringLiteral("Suivi des tickets");
+    case 1: return QStringLiteral("du projet Korvi");
+    case 2: return QStringLiteral("(issues)");
     default: return QStringLiteral("Merci ! Thank you !");
     }
 }
