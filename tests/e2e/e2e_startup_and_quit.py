@@ -9,13 +9,14 @@ import time
 
 from korvi_e2e import Session, check
 from korvi_shell_support import (COMPACT, NORMAL, Board, PoolWindow, centre, changed_pixels,
-                                 choose, crop, dark_pixels, difference, find_untitled_window,
+                                 choose, click_item, crop, dark_pixels, difference, find_untitled_window,
                                  is_borderless, menu_item, open_menu, read_settings, rect,
                                  require_tools, run_steps, settings_path, visible_titles,
                                  visible_windows, window_title, xprop)
 
 FAREWELL_SIZE = (396, 134)  # 5940 x 2010 twips
 BAND_COLOUR = (0xC0, 0x40, 0x00)  # &H000040C0&
+FAREWELL_COLOUR = (0xC0, 0xFF, 0xFF)  # &H00FFFFC0&
 
 
 def check_first_run_settings(session):
@@ -50,6 +51,56 @@ def menu_item_enabled(screen, menu_geo, item):
 def band_on_line(screen, board, line):
     x, y, w, h = board.band(line)
     return difference([screen.pixel(x + 1, y + h // 2)], [BAND_COLOUR]) < 30
+
+
+class Farewell:
+    """Quit from the game menu of a board, then watch the farewell window end the program."""
+
+    def __init__(self, owner, screen):
+        self.owner, self.screen = owner, screen
+        self.session = owner.session
+        self.clicked = None
+        self.wid = None
+
+    def quit(self):
+        s, b = self.session, self.owner.board
+        choose(s, b, 0, 2)
+        self.clicked = time.time()
+        s.wait_until(lambda: b.wid not in visible_windows(s), 1.5,
+                     "the board is still shown after Quit")
+        self.wid, geo = find_untitled_window(s, FAREWELL_SIZE, timeout=3)
+        expected = ((self.screen[0] - FAREWELL_SIZE[0]) // 2, (self.screen[1] - FAREWELL_SIZE[1]) // 2)
+        check(abs(geo[0] - expected[0]) <= 1 and abs(geo[1] - expected[1]) <= 1,
+              f"farewell window at {geo[:2]}, not centred at {expected}")
+        check(is_borderless(s, self.wid), "the farewell window has a border")
+        check("_NET_WM_STATE_ABOVE" in xprop(s, self.wid, "_NET_WM_STATE"),
+              "the farewell window is not kept on top")
+        # One farewell window and nothing else: no board, no pool window, no menu.
+        others = [w for w in visible_windows(s) if w != self.wid]
+        check(not others, f"other windows still shown after Quit: "
+                          f"{[window_title(s, w) or geo_text(s, w) for w in others]}")
+        shot = s.screenshot("farewell")
+        check(difference([shot.pixel(geo[0] + 3, geo[1] + geo[3] - 3)], [FAREWELL_COLOUR]) < 40,
+              "the farewell window is not painted in its pale cyan")
+
+    def still_there_at_3_s(self):
+        s = self.session
+        time.sleep(max(0.0, self.clicked + 3 - time.time()))
+        check(s.app.poll() is None, "the program ended before its farewell was over")
+        check(self.wid in visible_windows(s), "the farewell window went away within 3 s")
+
+    def ends_by_itself(self):
+        s = self.session
+        while s.app.poll() is None and time.time() < self.clicked + 15:
+            time.sleep(0.1)
+        ended = time.time() - self.clicked
+        check(s.app.poll() is not None, "the program is still running 15 s after Quit")
+        check(s.app.returncode == 0, f"the program ended with code {s.app.returncode}")
+        check(ended >= 8, f"the program ended {ended:.1f} s after Quit, not about 10 s")
+
+
+def geo_text(session, wid):
+    return "untitled window at %d, %d, %d x %d" % session.geometry(wid)
 
 
 class LargeScreen:
@@ -97,11 +148,7 @@ class LargeScreen:
         shot = s.screenshot("menu-running")
         check(not menu_item_enabled(shot, geo, 0), "New game is not greyed during a game")
         check(menu_item_enabled(shot, geo, 1), "Give up is greyed during a game")
-        x, y, w, h = menu_item(geo, 0, 1)
-        s.xdo("mousemove", x + 10, y + h // 2)
-        time.sleep(0.1)
-        s.click(x + w // 3, y + h // 2)
-        s.wait_until(lambda: len(visible_windows(s)) == 1, 5, "the game menu stayed open")
+        click_item(s, geo, 0, 1)
         shot = s.screenshot("given-up")
         check(changed_pixels(crop(shot, b.cover()), self.start_cover) >= 50,
               "giving up did not reveal the hidden row")
@@ -113,11 +160,7 @@ class LargeScreen:
         shot = s.screenshot("menu-ended")
         check(menu_item_enabled(shot, geo, 0), "New game is still greyed after giving up")
         check(not menu_item_enabled(shot, geo, 1), "Give up is still enabled after giving up")
-        x, y, w, h = menu_item(geo, 0, 0)
-        s.xdo("mousemove", x + 10, y + h // 2)
-        time.sleep(0.1)
-        s.click(x + w // 3, y + h // 2)
-        s.wait_until(lambda: len(visible_windows(s)) == 1, 5, "the game menu stayed open")
+        click_item(s, geo, 0, 0)
         time.sleep(0.3)
         shot = s.screenshot("new-game")
         check(changed_pixels(crop(shot, b.cover()), self.start_cover) == 0,
@@ -127,47 +170,17 @@ class LargeScreen:
         check(band_on_line(shot, b, 1) and not band_on_line(shot, b, 2),
               "the new game's band is not back on line 1")
 
-    def quit(self):
-        s, b = self.session, self.board
-        choose(s, b, 0, 2)
-        clicked = time.time()
-        s.wait_until(lambda: b.wid not in visible_windows(s), 1.5,
-                     "the board is still shown after Quit")
-        wid, geo = find_untitled_window(s, FAREWELL_SIZE, timeout=3)
-        expected = ((1280 - FAREWELL_SIZE[0]) // 2, (1024 - FAREWELL_SIZE[1]) // 2)
-        check(abs(geo[0] - expected[0]) <= 1 and abs(geo[1] - expected[1]) <= 1,
-              f"farewell window at {geo[:2]}, not centred at {expected}")
-        check(is_borderless(s, wid), "the farewell window has a border")
-        check("_NET_WM_STATE_ABOVE" in xprop(s, wid, "_NET_WM_STATE"),
-              "the farewell window is not kept on top")
-        others = [w for w in visible_windows(s) if w != wid]
-        check(not others, f"other windows still shown after Quit: "
-                          f"{[window_title(s, w) for w in others]}")
-        shot = s.screenshot("farewell")
-        check(difference([shot.pixel(geo[0] + 3, geo[1] + geo[3] - 3)], [(0xC0, 0xFF, 0xFF)]) < 40,
-              "the farewell window is not painted in its pale cyan")
-
-        time.sleep(max(0.0, clicked + 3 - time.time()))
-        check(s.app.poll() is None, "the program ended before its farewell was over")
-        check(wid in visible_windows(s), "the farewell window went away within 3 s")
-        while s.app.poll() is None and time.time() < clicked + 15:
-            time.sleep(0.1)
-        ended = time.time() - clicked
-        check(s.app.poll() is not None, "the program is still running 15 s after Quit")
-        check(s.app.returncode == 0, f"the program ended with code {s.app.returncode}")
-        check(ended >= 8, f"the program ended {ended:.1f} s after Quit, not about 10 s")
-
-
 class SmallScreen:
     """The first start on an 800 x 600 screen: the compact board and its pool window."""
 
     def __init__(self, binary):
         self.session = Session(binary, 800, 600, name="startup-small")
+        self.board = None
 
     def first_start(self):
         s = self.session
         s.start_app()
-        board = Board(s, COMPACT)
+        board = self.board = Board(s, COMPACT)
         check_board_title(s, board)
         check((board.w, board.h) == (354, 458),
               f"compact board is {board.w} x {board.h}, expected 354 x 458")
@@ -191,13 +204,23 @@ def main():
     large = LargeScreen(args.binary)
     small = SmallScreen(args.binary)
     with large.session, small.session:
+        large_quit = Farewell(large, (1280, 1024))
+        small_quit = Farewell(small, (800, 600))
         return run_steps([
             ("first start, 1280 x 1024: normal board, no pool window, first-run settings",
              large.first_start),
             ("first start, 800 x 600: compact board and pool window at the right edge",
              small.first_start),
             ("game menu: give up, then a new game", large.give_up_and_new_game),
-            ("quit: farewell window, program ends by itself", large.quit),
+            # Both boards quit nearly together, so that their farewells overlap in time.
+            ("quit the normal board: one farewell window, centred, borderless, on top",
+             large_quit.quit),
+            ("quit the compact board: board and pool window gone, one farewell window",
+             small_quit.quit),
+            ("3 s after quit both programs still show their farewell",
+             lambda: (large_quit.still_there_at_3_s(), small_quit.still_there_at_3_s())),
+            ("both programs end by themselves about 10 s after quit",
+             lambda: (large_quit.ends_by_itself(), small_quit.ends_by_itself())),
         ])
 
 

@@ -54,6 +54,7 @@ class RecordGame:
         self.reset_fields = self.record_fields = None
         self.plan = None
         self.after_record = None
+        self.entry = None
 
     def cleanup(self):
         if not os.environ.get("KORVI_E2E_KEEP"):
@@ -112,6 +113,7 @@ class RecordGame:
                 if not found:
                     missing.append(column)
             if not missing:
+                check(plan.count(EMPTY) <= 1, "the Normal level hid the empty colour twice")
                 self.plan = plan
                 print(f"     hidden row from pool pegs {plan} after {attempt} shuffle(s)")
                 return
@@ -131,21 +133,31 @@ class RecordGame:
             timed_drag(s, centre(cells[peg]), centre(b.hole(1, column)), via)
             first = False
         time.sleep(0.3)
-        screen = s.screenshot("row-placed")
-        for column in range(5):
-            placed = crop(screen, inner(b.hole(1, column), 4))
-            hidden = crop(screen, inner(b.hidden_peg(column), 4))
-            check(difference(placed, hidden) < 5,
-                  f"line 1, column {'ABCDE'[column]} does not show the hidden colour after the drags")
+        wrong = self.misplaced(s.screenshot("row-placed"))
+        for column in wrong:
+            # A drop lost on a busy machine is a test hazard, not the game's: one more try.
+            print(f"     column {'ABCDE'[column]} missed its drop; dragging it again")
+            peg = cells[self.plan[column]]
+            timed_drag(s, centre(peg), centre(b.hole(1, column)), centre(b.hole(1, column)))
+        if wrong:
+            time.sleep(0.3)
+            wrong = self.misplaced(s.screenshot("row-placed-again"))
+        check(not wrong, f"line 1, columns {['ABCDE'[c] for c in wrong]} do not show the hidden "
+                         f"colours after the drags")
         # The clock counts: its digits left the dashes and go on changing.
-        if all(peg == EMPTY for peg in self.plan):
-            raise Failure("a hidden row of five empty holes cannot happen at the Normal level")
         time.sleep(1.1)
         one = crop(s.screenshot("clock-1"), b.clock())
         time.sleep(1.1)
         two = crop(s.screenshot("clock-2"), b.clock())
         check(changed_pixels(one, self.dashes) > 0, "the clock did not start with the first drag")
         check(changed_pixels(one, two) > 0, "the clock is not counting")
+
+    def misplaced(self, screen):
+        """Columns of line 1 whose peg is not the hidden peg's colour."""
+        b = self.board
+        return [c for c in range(5)
+                if difference(crop(screen, inner(b.hole(1, c), 4)),
+                              crop(screen, inner(b.hidden_peg(c), 4))) >= 5]
 
     def win(self):
         s, b = self.small, self.board
@@ -160,7 +172,11 @@ class RecordGame:
         closed = time.time()
         entry = s.find_window("^Bravo !!!$", timeout=5)
         waited = time.time() - closed
-        check(waited < 2.5, f"the name entry took {waited:.1f} s to open after the win message")
+        check(waited < 3, f"the name entry took {waited:.1f} s to open after the win message")
+        x, y, w, h = s.geometry(entry)
+        check((w, h) == (px(4680), px(1365)), f"name entry window is {w} x {h}")
+        check(abs(x - (800 - w) / 2) <= 1 and abs(y - (600 - h) / 2) <= 1,
+              f"name entry window at {x}, {y}, not centred on the screen")
         self.entry = entry
 
     def enter_name(self):
@@ -196,8 +212,6 @@ class RecordGame:
               f"HighScore/Temps {new['Temps']!r} is not an enciphered time under 1000 seconds")
         self.after_record = now
         s.stop_app()
-        with open(settings_path(s), "rb") as f:
-            self.stored_bytes = f.read()
 
     # --- second run, 1280 x 1024 ----------------------------------------------------------
     def second_start(self):

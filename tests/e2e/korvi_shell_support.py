@@ -190,7 +190,9 @@ def timed_drag(session, source, target, via):
     (sx, sy), (tx, ty), (vx, vy) = source, target, via
     session.xdo("mousemove", sx, sy, "sleep", "0.05", "mousedown", "1", "sleep", "0.05",
                 "mousemove", sx + 10, sy + 10, "sleep", "0.05",
-                "mousemove", vx, vy, "sleep", "0.1", "mousemove", vx, vy + 4, "sleep", "0.1",
+                # Lingering there lets a busy program see these moves one by one: queued pointer
+                # moves are merged, and the pass over the background must not be merged away.
+                "mousemove", vx, vy, "sleep", "0.25", "mousemove", vx, vy + 4, "sleep", "0.25",
                 "mousemove", tx - 5, ty - 5, "sleep", "0.05", "mousemove", tx, ty, "sleep", "0.05",
                 "mouseup", "1")
     time.sleep(0.15)
@@ -214,14 +216,21 @@ def menu_item(menu_geo, k, item):
     return rect(menu_geo[:2], (left, MENU_ITEM_TOPS[k][item], width, height))
 
 
-def choose(session, board, k, item):
-    """Opens drop-down k with a real click and clicks its item."""
-    geo = open_menu(session, board, k)
-    x, y, w, h = menu_item(geo, k, item)
+def click_item(session, menu_geo, k, item):
+    """Clicks an item of the open drop-down k; the drop-down closes."""
+    x, y, w, h = menu_item(menu_geo, k, item)
     # Over the item first, so that it is highlighted as a player would see it, then the click.
     session.xdo("mousemove", x + 10, y + h // 2)
     time.sleep(0.1)
     session.click(x + w // 3, y + h // 2)
+    size = (px(MENU_SIZES[k][0]), px(MENU_SIZES[k][1]))
+    session.wait_until(lambda: all(session.geometry(w)[2:] != size for w in visible_windows(session)),
+                       5, f"drop-down {k} stayed open after a click on item {item}")
+
+
+def choose(session, board, k, item):
+    """Opens drop-down k with a real click and clicks its item."""
+    click_item(session, open_menu(session, board, k), k, item)
 
 
 # --- pictures ---------------------------------------------------------------------------------------
