@@ -5,7 +5,6 @@ the shared session of korvi_e2e."""
 import os
 import shutil
 import subprocess
-import sys
 import time
 
 from korvi_e2e import Failure, check, px
