@@ -1,14 +1,29 @@
 #include "platform/gui/Sound.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
 using namespace korvi;
+
+namespace {
+
+// The libraries this process has mapped, as the system lists them.
+QByteArray loadedLibraries()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+bool multimediaLoaded()
+{
+    return loadedLibraries().contains("libQt6Multimedia");
+}
+
+} // namespace
 
 class TestSound : public QObject
 {
@@ -19,6 +34,45 @@ private slots:
     {
         setSoundFolder(QString());
         setAssumeNoSoundDevice(false);
+        setSoundModuleFile(QString());
+    }
+
+    // Runs before any sound loads the real module: once loaded, it stays.
+    // A missing sound module is silent: no message, no sound object, no Qt Multimedia.
+    void missingModuleIsSilent()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        setSoundModuleFile(QStringLiteral("libkorvi_no_such_sound_module.so"));
+        playSound(QStringLiteral("2.wav"));
+        playSound(QStringLiteral("4.wav"));
+        QCOMPARE(soundEffectCount(), 0);
+        QCOMPARE(soundOutputCount(), 0);
+        if (!loadedLibraries().isEmpty())
+            QVERIFY(!multimediaLoaded());
+    }
+
+    // The program starts without Qt Multimedia; it comes with the first sound that has a file to
+    // play, and only then.
+    void multimediaComesWithFirstSound()
+    {
+        if (loadedLibraries().isEmpty())
+            QSKIP("this system does not list a process's libraries");
+        QVERIFY(!multimediaLoaded());
+
+        QTemporaryDir empty;
+        setSoundFolder(empty.path());
+        playSound(QStringLiteral("2.wav"));
+        setSoundFolder(QString());
+        playSound(QString());
+        setAssumeNoSoundDevice(true);
+        playSound(QStringLiteral("4.wav"));
+        QVERIFY(!multimediaLoaded());
+
+        setAssumeNoSoundDevice(false);
+        playSound(QStringLiteral("2.wav"));
+        const QByteArray libraries = loadedLibraries();
+        QVERIFY2(libraries.contains("korvi_sound"), "the sound module beside the binary did not load");
+        QVERIFY(libraries.contains("libQt6Multimedia"));
     }
 
     // Nothing is created without a device: with none, Qt would report the sound as playing for ever.
@@ -47,9 +101,9 @@ private slots:
     {
         const int before = soundEffectCount();
         for (int i = 0; i < 3; ++i)
-            playSound(QStringLiteral("2.wav"));
+            playSound(QStringLiteral("4.wav"));
         const int made = soundEffectCount() - before;
-        if (QMediaDevices::audioOutputs().isEmpty())
+        if (soundOutputCount() == 0)
             QCOMPARE(made, 0);
         else
             QVERIFY(made <= 1);

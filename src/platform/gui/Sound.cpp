@@ -1,13 +1,11 @@
 #include "platform/gui/Sound.h"
 
-#include <QAudioDevice>
+#include "platform/sound/SoundModule.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace korvi {
 
@@ -17,9 +15,11 @@ struct SoundState
 {
     QString folder; // empty: the program's folder
     bool assumeNoDevice = false;
-    // One effect per file, kept so a repeated sound does not reload its file. The effects are
-    // children of the application, so they go away with it.
-    QHash<QString, QPointer<QSoundEffect>> effects;
+    QString moduleFile; // empty: the module built beside the binary
+    QString failedModule; // the module path that would not load; not tried again
+    decltype(&korvi_sound_play) play = nullptr;
+    decltype(&korvi_sound_effect_count) effectCount = nullptr;
+    decltype(&korvi_sound_output_count) outputCount = nullptr;
 };
 
 SoundState& state()
@@ -28,31 +28,56 @@ SoundState& state()
     return s;
 }
 
-bool haveSoundDevice()
+bool loadModule()
 {
-    // With no device Qt reports a sound as playing for ever, so without one we make nothing.
-    return !state().assumeNoDevice && !QMediaDevices::audioOutputs().isEmpty();
+    SoundState& s = state();
+    if (s.play)
+        return true;
+
+    // Only from the program's own folder, by absolute path: never from the current folder or a
+    // library search path, where anyone could leave a library of that name.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    if (programFolder.isEmpty() || !QDir::isAbsolutePath(programFolder))
+        return false;
+    const QString name = s.moduleFile.isEmpty() ? QStringLiteral(KORVI_SOUND_MODULE_FILE)
+                                                : QFileInfo(s.moduleFile).fileName();
+    const QString path = programFolder + QLatin1Char('/') + name;
+    if (path == s.failedModule)
+        return false;
+    // Checked first so that QLibrary never goes looking for other spellings of the name.
+    if (!QFileInfo(path).isFile()) {
+        s.failedModule = path;
+        return false;
+    }
+
+    // The library stays loaded when this object goes: the effects live as long as the program.
+    QLibrary library(path);
+    if (library.load()) {
+        s.play = reinterpret_cast<decltype(s.play)>(library.resolve(soundPlayEntry));
+        s.effectCount = reinterpret_cast<decltype(s.effectCount)>(library.resolve(soundEffectCountEntry));
+        s.outputCount = reinterpret_cast<decltype(s.outputCount)>(library.resolve(soundOutputCountEntry));
+        if (s.play && s.effectCount && s.outputCount)
+            return true;
+        s.play = nullptr;
+        s.effectCount = nullptr;
+        s.outputCount = nullptr;
+        library.unload();
+    }
+    s.failedModule = path;
+    return false;
 }
 
 } // namespace
 
 void playSound(const QString& fileName)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || fileName.isEmpty())
+    if (!QCoreApplication::instance() || fileName.isEmpty() || state().assumeNoDevice)
         return;
     const QString folder = state().folder.isEmpty() ? QCoreApplication::applicationDirPath() : state().folder;
     const QString path = folder + QLatin1Char('/') + fileName;
-    if (!QFileInfo::exists(path) || !haveSoundDevice())
+    if (!QFileInfo::exists(path) || !loadModule())
         return;
-
-    QPointer<QSoundEffect>& effect = state().effects[path];
-    if (!effect) {
-        effect = new QSoundEffect(app);
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    // The effect loads in the background and starts once loaded; play() never waits.
-    effect->play();
+    state().play(reinterpret_cast<const char16_t*>(path.utf16()), int(path.size()));
 }
 
 void setSoundFolder(const QString& folder)
@@ -67,10 +92,17 @@ void setAssumeNoSoundDevice(bool assume)
 
 int soundEffectCount()
 {
-    int count = 0;
-    for (const QPointer<QSoundEffect>& effect : std::as_const(state().effects))
-        count += effect ? 1 : 0;
-    return count;
+    return state().effectCount ? state().effectCount() : 0;
+}
+
+int soundOutputCount()
+{
+    return state().outputCount ? state().outputCount() : 0;
+}
+
+void setSoundModuleFile(const QString& fileName)
+{
+    state().moduleFile = fileName;
 }
 
 } // namespace korvi
