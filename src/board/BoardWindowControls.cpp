@@ -106,6 +106,12 @@ void BoardWindow::buildControls()
             marker->setObjectName(indexed("WhichLine", line - 1));
             marker->setGeometry(m_layout.whichLine(line).toPixels());
             marker->setFocusPolicy(Qt::NoFocus);
+            // A button fills its box from a palette role of its own; the board's colour is given
+            // to the markers as their background.
+            QPalette markerPalette = marker->palette();
+            markerPalette.setColor(QPalette::Window, background);
+            marker->setPalette(markerPalette);
+            marker->setBackgroundRole(QPalette::Window);
             marker->setAutoFillBackground(true);
             marker->setMouseTracking(true);
             marker->setAttribute(Qt::WA_NoMousePropagation);

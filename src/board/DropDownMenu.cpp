@@ -110,6 +110,8 @@ DropDownMenu::DropDownMenu(Kind kind, QWidget* parent)
     m_separator->setGeometry(separatorRect());
     m_separator->setPixmap(art::menuSeparator());
     m_separator->onMove = [this] { Image2_MouseMove(); };
+    // Its box reaches into the items on either side; they lie above it and show whole.
+    m_separator->lower();
 
     // The window is as wide as its last item plus its margins and ends 60 twips below it.
     const int last = n - 1;

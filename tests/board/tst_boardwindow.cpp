@@ -76,6 +76,7 @@ private slots:
     void gameMenuSignal();
     void closeRequestIsForwarded();
     void endOfGameOnTheWindow();
+    void lineMarkersTakeTheBoardColour();
 };
 
 void TestBoardWindow::geometry_data()
@@ -403,6 +404,20 @@ void TestBoardWindow::endOfGameOnTheWindow()
     QVERIFY(samePicture(board.control<PictureBox>("Pion_caché(4)")->picture(), art::pegPicture(9)));
     // The band stays on the last line.
     QCOMPARE(board.control("Tour")->geometry().top(), 100 - 4);
+}
+
+void TestBoardWindow::lineMarkersTakeTheBoardColour()
+{
+    // The compact board's load gives its background colour to the twelve line markers too, so
+    // each marker shows as a dot on the board rather than on a box of its own.
+    LoadedBoard board(BoardKind::Compact);
+    for (int line = 0; line < kLines; ++line) {
+        QWidget* marker = board.control(QStringLiteral("WhichLine(%1)").arg(line));
+        QVERIFY(marker);
+        const QImage shot = marker->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(0, 0)), bgrColour(kBoardBackground));
+        QCOMPARE(QColor(shot.pixel(shot.width() - 1, shot.height() - 1)), bgrColour(kBoardBackground));
+    }
 }
 
 QTEST_MAIN(TestBoardWindow)

@@ -86,6 +86,38 @@ private slots:
         QCOMPARE(menu.palette().color(QPalette::Window), QColor(0xFF, 0xC0, 0xC0));
     }
 
+    void itemsShowWholeOverTheSeparator_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("game") << Kind::Game;
+        QTest::newRow("options") << Kind::Options;
+        QTest::newRow("help") << Kind::Help;
+    }
+
+    void itemsShowWholeOverTheSeparator()
+    {
+        // The separator's box overlaps the items next to it; the items lie above it, so every
+        // item shows its whole picture and takes the pointer anywhere on it.
+        QFETCH(Kind, kind);
+        auto menu = filledMenu(kind);
+        menu->setGameRunning(false);
+        for (int i = 0; i < menu->itemCount(); ++i) {
+            const QRect item = menu->itemRect(i);
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                QCOMPARE(menu->childAt(item.center().x(), y), itemWidget(*menu, i));
+
+            menu->Image1_MouseMove(i);
+            if (!menu->isItemEnabled(i)) continue;
+            const QImage shown = menu->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture =
+                menu->imageList1(menu->highlightedSlot(i)).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, picture);
+        }
+        // Between two items the separator still clears the highlight.
+        QCOMPARE(menu->childAt(menu->separatorRect().center()),
+                 menu->findChild<QWidget*>(QStringLiteral("Image2")));
+    }
+
     void picturesFollowTheLanguage()
     {
         DropDownMenu menu(Kind::Options);
