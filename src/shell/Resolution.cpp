@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace korvi {
 
@@ -158,6 +159,10 @@ void Resolution::Menu_Quitter_Click()
     for (const auto& menu : m_menus)
         menu->hide();
     if (m_board) {
+        // The board is gone for good, and its clock with it: no end tick may open the name
+        // entry behind the farewell.
+        m_board->clockTimer()->stop();
+        m_board->clockTimer()->blockSignals(true);
         m_board->hide();
         if (PoolWindow* pool = m_board->poolWindow()) pool->hide();
     }

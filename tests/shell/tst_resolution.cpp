@@ -1,6 +1,7 @@
 #include "ShellTestSupport.h"
 #include "board/PictureBox.h"
 #include "platform/Profile.h"
+#include "scores/gui/FrmEntrez.h"
 #include "shell/Chiant.h"
 #include "shell/FrmOptions.h"
 #include "shell/FrmPropos.h"
@@ -154,6 +155,8 @@ private slots:
     void hoverMovesTheHighlight();
     void quitShowsTheFarewellThenEnds_data();
     void quitShowsTheFarewellThenEnds();
+    void quitStopsTheBoardsClock_data();
+    void quitStopsTheBoardsClock();
     void aboutIsTopMostOnlyFromTheCompactBoard_data();
     void aboutIsTopMostOnlyFromTheCompactBoard();
     void helpOpensOnlyAnExistingDocument_data();
@@ -563,6 +566,37 @@ void TstResolution::quitShowsTheFarewellThenEnds()
     QCOMPARE(visibleFarewells(), 1);
     tick(farewell);
     QCOMPARE(s.ended, 1);
+}
+
+void TstResolution::quitStopsTheBoardsClock_data()
+{
+    QTest::addColumn<BoardKind>("kind");
+    QTest::newRow("normal") << BoardKind::Normal;
+    QTest::newRow("compact") << BoardKind::Compact;
+}
+
+void TstResolution::quitStopsTheBoardsClock()
+{
+    QFETCH(BoardKind, kind);
+
+    Shell s;
+    s.saveOptions(test::styleFor(kind));
+    Resolution& r = s.start();
+    s.board().Form_DragOver(); // the clock counts
+    test::winOnTheFirstLine(s.board());
+    QTimer* clock = s.board().clockTimer();
+    QVERIFY(clock->isActive()); // the win's end tick is still due
+    const QByteArray before = contents(s.iniPath());
+
+    r.MnuBtn_Click(0);
+    click(itemWidget(r.menu(0), 2));
+
+    // The board is gone with its clock: the end tick that was due never comes, so no record
+    // check opens the name entry behind the farewell.
+    QVERIFY(!clock->isActive());
+    QVERIFY(QMetaObject::invokeMethod(clock, "timeout"));
+    QVERIFY(!r.nameEntry().isVisible());
+    QCOMPARE(contents(s.iniPath()), before);
 }
 
 void TstResolution::aboutIsTopMostOnlyFromTheCompactBoard_data()
