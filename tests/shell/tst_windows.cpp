@@ -1,4 +1,7 @@
 #include "platform/Twips.h"
+#include "scores/SettingsFile.h"
+#include "scores/gui/FrmEntrez.h"
+#include "shell/BoardChoice.h"
 #include "shell/Chiant.h"
 #include "shell/FrmPropos.h"
 #include "shell/HelpViewer.h"
@@ -12,6 +15,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -164,6 +168,57 @@ private slots:
         QVERIFY(help.isVisible());
         QCOMPARE(help.browser()->source().fragment(), QStringLiteral("contents"));
         QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Korvi")));
+    }
+
+    // What the help tells the player, in both languages, is what the game does: each row takes
+    // its figures from the game itself.
+    void helpStatesWhatTheGameDoes_data()
+    {
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("english");
+
+        // The widest and the highest screen that still get the compact board whatever the style.
+        int width = 1200;
+        while (chooseBoard(QSizeF(width, 1024), BoardStyle::A) == BoardKind::Normal)
+            --width;
+        int height = 1000;
+        while (chooseBoard(QSizeF(1280, height), BoardStyle::A) == BoardKind::Normal)
+            --height;
+        QTest::newRow("screen")
+            << QStringLiteral("%1 pixels de large ou moins, ou de %2 pixels de haut ou moins").arg(width).arg(height)
+            << QStringLiteral("%1 pixels wide or less, or %2 pixels high or less").arg(width).arg(height);
+
+        QTest::newRow("name") << QStringLiteral("nom (%1 caractères au plus").arg(FrmEntrez::kMaxName)
+                              << QStringLiteral("name (%1 characters at most").arg(FrmEntrez::kMaxName);
+
+        const Record reset = SettingsFile::resetRecord();
+        QTest::newRow("erase")
+            << QStringLiteral("%1 secondes, %2 lignes, « %3 »").arg(reset.time, reset.lines, reset.name)
+            << QStringLiteral("%1 seconds, %2 lines, « %3 »").arg(reset.time, reset.lines, reset.name);
+
+        // The farewell ends the program on its second tick.
+        Chiant farewell;
+        QCOMPARE(2 * farewell.Timer1()->interval(), 10000);
+        QTest::newRow("farewell") << QStringLiteral("d'au revoir d'une dizaine de secondes")
+                                  << QStringLiteral("goodbye of about ten seconds");
+    }
+
+    void helpStatesWhatTheGameDoes()
+    {
+        QFETCH(QString, french);
+        QFETCH(QString, english);
+        QFile file(QFINDTESTDATA("../../assets/runtime/Korvi-help.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        const qsizetype englishPart = html.indexOf(QStringLiteral("<h1>English</h1>"));
+        QVERIFY(englishPart > 0);
+        const auto plain = [](const QString& part) {
+            QTextDocument document;
+            document.setHtml(part);
+            return document.toPlainText().simplified();
+        };
+        QVERIFY2(plain(html.left(englishPart)).contains(french), qPrintable(french));
+        QVERIFY2(plain(html.mid(englishPart)).contains(english), qPrintable(english));
     }
 
     // Every entry of the contents lands on a section of the document, in both languages.
