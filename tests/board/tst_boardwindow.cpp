@@ -70,6 +70,7 @@ private slots:
     void languageHookReplacesTheFallback();
     void fallbackTextsFollowTheLanguage();
     void cheatButtonByKeyboard();
+    void spaceAloneDoesNotCheat();
     void clockRunsWhenTheModelSaysSo();
     void clockCountsAndReportsAWin();
     void newGameFinishesAPendingWin();
@@ -281,6 +282,28 @@ void TestBoardWindow::cheatButtonByKeyboard()
     QVERIFY(!board.control("CACHER")->isVisible());
     QVERIFY(board.control("Pion_caché(0)")->isVisible());
     QVERIFY(w.model().lineLabel().isRunning()); // the game goes on
+}
+
+void TestBoardWindow::spaceAloneDoesNotCheat()
+{
+    // The hidden button is reached with Tab first: a Space pressed on the freshly shown board
+    // does nothing.
+    LoadedBoard board(BoardKind::Compact);
+    BoardWindow& w = board.w();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QApplication::focusWidget() != static_cast<QWidget*>(w.cheatButton()));
+
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+    QTest::keyClick(focus, Qt::Key_Space);
+    QVERIFY(w.model().coverVisible());
+    QVERIFY(!w.model().hiddenVisible());
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cheatButton()));
+    QTest::keyClick(w.cheatButton(), Qt::Key_Space);
+    QVERIFY(w.model().hiddenVisible());
 }
 
 void TestBoardWindow::clockRunsWhenTheModelSaysSo()
