@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace korvi {
 
@@ -70,6 +71,14 @@ FrmOptions::FrmOptions(LiveSettings& live, const SettingsFile& settings, QWidget
     showLive();
     connect(&m_live, &LiveSettings::changed, this, &FrmOptions::showLive);
     centreOnScreen(*this);
+
+    // Korvi becoming the active application again reaches us before the window's activation,
+    // and the focus window's change right after it.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { m_backFromElsewhere = state == Qt::ApplicationActive; });
+        connect(app, &QGuiApplication::focusWindowChanged, this, [this] { m_backFromElsewhere = false; });
+    }
 }
 
 void FrmOptions::buildControls()
@@ -328,8 +337,12 @@ void FrmOptions::hover(Hover element, int index)
 void FrmOptions::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Only an activation among Korvi's own windows re-reads the saved options.
+        if (!m_backFromElsewhere)
+            Form_Activate();
+        m_backFromElsewhere = false;
+    }
 }
 
 bool FrmOptions::eventFilter(QObject* watched, QEvent* event)

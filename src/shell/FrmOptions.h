@@ -108,6 +108,9 @@ private:
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     QHash<const QObject*, HoverTarget> m_hoverTargets;
+    // Set while Korvi comes back from another application: that activation is not one among
+    // Korvi's own windows, so it keeps the player's uncommitted choice.
+    bool m_backFromElsewhere = false;
 };
 
 } // namespace korvi

@@ -161,6 +161,42 @@ private slots:
         QVERIFY(dialog.Appart(0)->isChecked());
     }
 
+    // Activation counts among Korvi's own windows only: coming back from another application
+    // keeps the uncommitted choice, coming back from the board brings the saved values back.
+    void comingBackFromAnotherApplicationKeepsTheChoice()
+    {
+        saveDefaults();
+        LiveSettings live;
+        SettingsFile file(iniPath());
+        FrmOptions dialog(live, file);
+        QWidget board;
+        board.show();
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.Niveau_Jeu(2)->click();
+
+        // Another application takes the focus (a stand-in window: the test platform never
+        // leaves Korvi without one) and the player comes back to the dialog; the platform reports
+        // Korvi active again just before the dialog's own activation.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(QMetaObject::invokeMethod(qApp, "applicationStateChanged",
+                                          Q_ARG(Qt::ApplicationState, Qt::ApplicationActive)));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(dialog.Niveau_Jeu(2)->isChecked());
+        QCOMPARE(live.level(), Level::Expert);
+
+        board.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(dialog.Niveau_Jeu(1)->isChecked());
+        QCOMPARE(live.level(), Level::Normal);
+    }
+
     void okHidesAppliesThenSavesTheFourKeys()
     {
         LiveSettings live;
