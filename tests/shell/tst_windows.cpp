@@ -185,7 +185,9 @@ private slots:
         while (chooseBoard(QSizeF(1280, height), BoardStyle::A) == BoardKind::Normal)
             --height;
         QTest::newRow("screen")
-            << QStringLiteral("%1 pixels de large ou moins, ou de %2 pixels de haut ou moins").arg(width).arg(height)
+            << QStringLiteral("%1 pixels de large ou moins, ou de %2 pixels de haut ou moins")
+                   .arg(width)
+                   .arg(height)
             << QStringLiteral("%1 pixels wide or less, or %2 pixels high or less").arg(width).arg(height);
 
         QTest::newRow("name") << QStringLiteral("nom (%1 caractères au plus").arg(FrmEntrez::kMaxName)
