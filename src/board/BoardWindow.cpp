@@ -180,7 +180,7 @@ void BoardWindow::restoreMenuButtons()
 
 // --- commands ------------------------------------------------------------------------------------
 
-void BoardWindow::New_partie_Click()
+void BoardWindow::finishPendingEndOfGame()
 {
     // The end tick of the previous game may still be due: run it now, so its win reaches the
     // record check and its time does not carry over.
@@ -188,6 +188,11 @@ void BoardWindow::New_partie_Click()
     showClockDigits();
     syncTimer();
     if (tick.kind == ClockTick::Kind::Won) emit timedGameWon(m_wonLines, tick.wonSeconds);
+}
+
+void BoardWindow::New_partie_Click()
+{
+    finishPendingEndOfGame();
     m_model.New_partie_Click();
 }
 

@@ -87,6 +87,8 @@ public:
 
     // --- commands ---------------------------------------------------------------------------
     void New_partie_Click(); // finishes a pending end of game first
+    // Runs the clock's end tick of a game that has just ended, if it is still due.
+    void finishPendingEndOfGame();
     void cmdOK_Click();
     void Melanger();
     void menu_stop_Click();

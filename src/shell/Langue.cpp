@@ -46,6 +46,7 @@ void applyTable(Resolution& app, Language lang, bool normalBoard)
         }
         // The line label takes the lost text. A game still running (one started while the
         // options dialog was open) ends exactly as opening the dialog ends it.
+        board->finishPendingEndOfGame();
         board->model().endGameAsLost();
         board->model().setLineLabel(LineLabel::lost(lang));
     }

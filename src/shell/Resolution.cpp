@@ -194,8 +194,12 @@ void Resolution::Menu_Options_Options_Click()
 
 void Resolution::openOptions()
 {
-    // Opening the options ends the running game, as an abandon does.
-    if (m_board) m_board->model().endGameAsLost();
+    // Opening the options ends the running game, as an abandon does. A win whose end tick is
+    // still due reaches the record check first instead of turning into a loss.
+    if (m_board) {
+        m_board->finishPendingEndOfGame();
+        m_board->model().endGameAsLost();
+    }
     m_options->open();
 }
 

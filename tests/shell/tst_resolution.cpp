@@ -2,6 +2,7 @@
 #include "board/PictureBox.h"
 #include "platform/Profile.h"
 #include "scores/gui/FrmEntrez.h"
+#include "scores/gui/FrmHighScore.h"
 #include "shell/Chiant.h"
 #include "shell/FrmOptions.h"
 #include "shell/FrmPropos.h"
@@ -157,6 +158,8 @@ private slots:
     void quitShowsTheFarewellThenEnds();
     void quitStopsTheBoardsClock_data();
     void quitStopsTheBoardsClock();
+    void optionsOpenedRightAfterAWinKeepItsRecordCheck_data();
+    void optionsOpenedRightAfterAWinKeepItsRecordCheck();
     void aboutIsTopMostOnlyFromTheCompactBoard_data();
     void aboutIsTopMostOnlyFromTheCompactBoard();
     void helpOpensOnlyAnExistingDocument_data();
@@ -597,6 +600,35 @@ void TstResolution::quitStopsTheBoardsClock()
     QVERIFY(QMetaObject::invokeMethod(clock, "timeout"));
     QVERIFY(!r.nameEntry().isVisible());
     QCOMPARE(contents(s.iniPath()), before);
+}
+
+void TstResolution::optionsOpenedRightAfterAWinKeepItsRecordCheck_data()
+{
+    QTest::addColumn<BoardKind>("kind");
+    QTest::newRow("normal") << BoardKind::Normal;
+    QTest::newRow("compact") << BoardKind::Compact;
+}
+
+void TstResolution::optionsOpenedRightAfterAWinKeepItsRecordCheck()
+{
+    QFETCH(BoardKind, kind);
+
+    Shell s;
+    s.saveOptions(test::styleFor(kind));
+    Resolution& r = s.start();
+    s.board().Form_DragOver();
+    QVERIFY(QMetaObject::invokeMethod(s.board().clockTimer(), "timeout")); // one second
+    test::winOnTheFirstLine(s.board());
+    QVERIFY(s.board().clockTimer()->isActive()); // the win's end tick is still due
+
+    // Opening the options within that second ends nothing more: the win is checked first.
+    r.Menu_Options_Options_Click();
+    QVERIFY(r.nameEntry().isVisible()); // first timed win after a first run: a record
+    QCOMPARE(r.highScore().Label3(), QStringLiteral("1"));
+    QCOMPARE(r.highScore().Label7(), QStringLiteral("1"));
+    QVERIFY(!s.board().clockTimer()->isActive());
+    QVERIFY(s.board().model().lineLabel().isLost());
+    r.options().CmdCancel_Click();
 }
 
 void TstResolution::aboutIsTopMostOnlyFromTheCompactBoard_data()
