@@ -11,7 +11,7 @@
 namespace korvi::art {
 
 // Every picture Korvi shows is painted here, once per (role, size, language, device pixel
-// ratio), and cached. Sizes are logical pixels; pictures are painted at the device pixel ratio
+// ratio), and cached; only the splash, seen once, is painted without being kept. Sizes are logical pixels; pictures are painted at the device pixel ratio
 // of the primary screen so they stay sharp on high-dpi screens.
 
 QPixmap pegPicture(int colour);    // 22 x 22; colour 1 is the empty hole; 0 gives a null pixmap
