@@ -47,27 +47,45 @@ const MenuTable& table(DropDownMenu::Kind kind)
 
 // A picture item of the drop-down: shows one pixmap and reports pointer moves and left clicks.
 // Being a widget, a disabled item gets no mouse events at all, which is what keeps a greyed
-// item from reacting.
+// item from reacting. An item is given a slot of a picture set and looks its pixmap up when it
+// is first painted or asked for, so a hidden menu paints no pictures.
 class DropDownMenu::Picture : public QWidget
 {
 public:
-    explicit Picture(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+    explicit Picture(DropDownMenu* menu) : QWidget(menu), m_menu(menu) { setMouseTracking(true); }
 
-    QPixmap pixmap;
     std::function<void()> onMove;
     std::function<void()> onClick;
 
     void setPixmap(const QPixmap& p)
     {
-        pixmap = p;
+        m_pixmap = p;
+        m_pending = false;
         update();
+    }
+
+    void setSlot(int slot, std::optional<Language> set)
+    {
+        m_slot = slot;
+        m_set = set;
+        m_pending = true;
+        update();
+    }
+
+    const QPixmap& pixmap() const
+    {
+        if (m_pending) {
+            m_pixmap = m_menu->slotPicture(m_slot, m_set);
+            m_pending = false;
+        }
+        return m_pixmap;
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.drawPixmap(rect(), pixmap);
+        painter.drawPixmap(rect(), pixmap());
     }
     void mouseMoveEvent(QMouseEvent*) override
     {
@@ -84,6 +102,11 @@ protected:
     }
 
 private:
+    const DropDownMenu* m_menu;
+    mutable QPixmap m_pixmap;
+    mutable bool m_pending = false;
+    int m_slot = 0;
+    std::optional<Language> m_set;
     bool m_pressed = false;
 };
 
@@ -155,32 +178,43 @@ int DropDownMenu::greyedSlot(int item) const
 
 void DropDownMenu::fillPictures(Language language)
 {
+    m_set = language;
+    m_imageList1 = {};
+}
+
+QPixmap DropDownMenu::artworkFor(int slot, Language language) const
+{
+    // Slots 1..n normal, n+1..2n highlighted, then the game menu's two greyed looks.
     const int menu = static_cast<int>(m_kind);
     const int n = itemCount();
-    m_imageList1 = {};
-    for (int i = 0; i < n; ++i) {
-        m_imageList1[static_cast<std::size_t>(normalSlot(i))] =
-            art::menuItemPicture(menu, i, art::ItemLook::Normal, language);
-        m_imageList1[static_cast<std::size_t>(highlightedSlot(i))] =
-            art::menuItemPicture(menu, i, art::ItemLook::Highlighted, language);
-    }
-    if (m_kind == Kind::Game) {
-        for (int i = 0; i < 2; ++i)
-            m_imageList1[static_cast<std::size_t>(greyedSlot(i))] =
-                art::menuItemPicture(menu, i, art::ItemLook::Greyed, language);
-    }
+    if (slot >= 1 && slot <= n) return art::menuItemPicture(menu, slot - 1, art::ItemLook::Normal, language);
+    if (slot > n && slot <= 2 * n)
+        return art::menuItemPicture(menu, slot - n - 1, art::ItemLook::Highlighted, language);
+    if (m_kind == Kind::Game && (slot == greyedSlot(0) || slot == greyedSlot(1)))
+        return art::menuItemPicture(menu, slot - greyedSlot(0), art::ItemLook::Greyed, language);
+    return {};
 }
 
 QPixmap DropDownMenu::imageList1(int slot) const
 {
-    if (slot < 1 || slot > pictureCount()) return {};
-    return m_imageList1[static_cast<std::size_t>(slot)];
+    if (slot < 1 || slot > pictureCount() || !m_set) return {};
+    QPixmap& picture = m_imageList1[static_cast<std::size_t>(slot)];
+    if (picture.isNull()) picture = artworkFor(slot, *m_set);
+    return picture;
+}
+
+QPixmap DropDownMenu::slotPicture(int slot, std::optional<Language> set) const
+{
+    if (!set) return {};
+    // An item given a slot before the last filling still shows the older set's picture, the
+    // very one the artwork keeps for it.
+    return set == m_set ? imageList1(slot) : artworkFor(slot, *set);
 }
 
 QPixmap DropDownMenu::itemPicture(int item) const
 {
     if (item < 0 || item >= itemCount()) return {};
-    return m_items[static_cast<std::size_t>(item)]->pixmap;
+    return m_items[static_cast<std::size_t>(item)]->pixmap();
 }
 
 int DropDownMenu::itemSlot(int item) const
@@ -188,7 +222,7 @@ int DropDownMenu::itemSlot(int item) const
     const QPixmap shown = itemPicture(item);
     if (shown.isNull()) return 0;
     for (int slot = 1; slot <= pictureCount(); ++slot)
-        if (m_imageList1[static_cast<std::size_t>(slot)].cacheKey() == shown.cacheKey()) return slot;
+        if (imageList1(slot).cacheKey() == shown.cacheKey()) return slot;
     return 0;
 }
 
@@ -199,7 +233,7 @@ bool DropDownMenu::isItemEnabled(int item) const
 
 void DropDownMenu::showSlot(int item, int slot)
 {
-    m_items[static_cast<std::size_t>(item)]->setPixmap(imageList1(slot));
+    m_items[static_cast<std::size_t>(item)]->setSlot(slot, m_set);
 }
 
 void DropDownMenu::setGameRunning(bool running)

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace korvi {
@@ -26,7 +27,8 @@ public:
     int pictureCount() const; // m: 8, 8, 4
 
     // The working pictures ImageList1(1..m), filled from the French or English set. Items show
-    // new pictures at their next reset. Slot 0 is unused and null.
+    // new pictures at their next reset. Slot 0 is unused and null. Each picture is painted from
+    // the artwork when it is first needed (asked for, or shown by an item), not when filled.
     void fillPictures(Language language);
     QPixmap imageList1(int slot) const;
 
@@ -76,11 +78,15 @@ private:
     int itemTopTwips(int item) const;
     int separatorTopTwips() const;
     void showSlot(int item, int slot);
+    // The picture of a slot in the given set: ImageList1's own for the set it holds.
+    QPixmap slotPicture(int slot, std::optional<Language> set) const;
+    QPixmap artworkFor(int slot, Language language) const;
 
     Kind m_kind;
-    std::vector<Picture*> m_items;       // Image1(0..n-1), children of this window
-    Picture* m_separator = nullptr;      // Image2
-    std::array<QPixmap, 9> m_imageList1; // ImageList1(1..m); index 0 unused
+    std::vector<Picture*> m_items;               // Image1(0..n-1), children of this window
+    Picture* m_separator = nullptr;              // Image2
+    std::optional<Language> m_set;               // the set ImageList1 holds; none before the first filling
+    mutable std::array<QPixmap, 9> m_imageList1; // ImageList1(1..m), null until needed; index 0 unused
     bool m_open = false;
 };
 

@@ -5,11 +5,8 @@
 #include "board/ColourWindow.h"
 #include "board/DropDownMenu.h"
 #include "board/PoolWindow.h"
-#include "scores/gui/FrmEntrez.h"
-#include "scores/gui/FrmHighScore.h"
 #include "shell/Credits.h"
 #include "shell/FrmOptions.h"
-#include "shell/FrmPropos.h"
 #include "shell/Resolution.h"
 
 namespace korvi {
@@ -21,9 +18,9 @@ void applyTable(Resolution& app, Language lang, bool normalBoard)
     const bool french = lang == Language::French;
 
     app.colourWindow().setWindowTitle(french ? QStringLiteral("Couleurs") : QStringLiteral("Colors"));
-    app.nameEntry().setLanguage(lang);
-    app.highScore().setLanguage(lang);
-    app.about().setLanguage(lang);
+    // The name entry, the high-score window and About take their texts now if they exist, or
+    // when they are first created: the table creates none of them.
+    app.setWindowsLanguage(lang);
     app.options().setLanguage(lang);
 
     for (DropDownMenu* menu : app.menus())

@@ -47,14 +47,12 @@ void Resolution::Form_Load()
     m_helpPath = m_opts.helpPath.isEmpty() ? HelpViewer::documentPath() : m_opts.helpPath;
     m_settings.startUp(m_live);
 
+    // The high-score window, the name entry, About and the help viewer wait for their first use:
+    // most runs never show them.
     m_colours = std::make_unique<ColourWindow>();
-    m_highScore = std::make_unique<FrmHighScore>(m_settings);
-    m_entrez = std::make_unique<FrmEntrez>(*m_highScore, m_settings);
-    m_propos = std::make_unique<FrmPropos>();
     m_options = std::make_unique<FrmOptions>(m_live, m_settings);
     m_options->setFrenchApplied([this] { return m_lang == QLatin1String("Francais"); });
     connect(m_options.get(), &QDialog::accepted, this, &Resolution::optionsAccepted);
-    m_help = std::make_unique<HelpViewer>(m_helpPath);
 
     for (int k = 0; k < 3; ++k) {
         auto menu = std::make_unique<DropDownMenu>(static_cast<DropDownMenu::Kind>(k));
@@ -62,6 +60,48 @@ void Resolution::Form_Load()
         connect(menu.get(), &DropDownMenu::closed, this, &Resolution::Command1_Click);
         m_menus[static_cast<std::size_t>(k)] = std::move(menu);
     }
+}
+
+FrmHighScore& Resolution::highScore()
+{
+    if (!m_highScore) {
+        m_highScore = std::make_unique<FrmHighScore>(m_settings);
+        if (m_windowsLanguage) m_highScore->setLanguage(*m_windowsLanguage);
+    }
+    return *m_highScore;
+}
+
+FrmEntrez& Resolution::nameEntry()
+{
+    if (!m_entrez) {
+        m_entrez = std::make_unique<FrmEntrez>(highScore(), m_settings);
+        if (m_windowsLanguage) m_entrez->setLanguage(*m_windowsLanguage);
+    }
+    return *m_entrez;
+}
+
+FrmPropos& Resolution::about()
+{
+    if (!m_propos) {
+        m_propos = std::make_unique<FrmPropos>();
+        if (m_windowsLanguage) m_propos->setLanguage(*m_windowsLanguage);
+    }
+    return *m_propos;
+}
+
+HelpViewer& Resolution::help()
+{
+    // The help document has one text for both languages.
+    if (!m_help) m_help = std::make_unique<HelpViewer>(m_helpPath);
+    return *m_help;
+}
+
+void Resolution::setWindowsLanguage(Language language)
+{
+    m_windowsLanguage = language;
+    if (m_entrez) m_entrez->setLanguage(language);
+    if (m_highScore) m_highScore->setLanguage(language);
+    if (m_propos) m_propos->setLanguage(language);
 }
 
 QSize Resolution::screenPixels() const
@@ -97,7 +137,7 @@ void Resolution::createBoard(BoardKind kind)
     connect(board, &BoardWindow::gameMenuRunningChanged, this,
             [this](bool running) { menu(0).setGameRunning(running); });
     connect(board, &BoardWindow::timedGameWon, this, [this](const QString& lines, qint64 seconds) {
-        HighScore(m_settings, *m_highScore, *m_entrez, lines, seconds);
+        HighScore(m_settings, highScore(), nameEntry(), lines, seconds);
     });
     connect(board, &BoardWindow::closeRequested, this, &Resolution::Menu_Quitter_Click);
     connect(board, &BoardWindow::menuButtonClicked, this, &Resolution::MnuBtn_Click);
@@ -177,7 +217,7 @@ void Resolution::Menu_SeeColor_Click()
 void Resolution::Menu_HighScore_Click()
 {
     restoreButtonBeforeCommand(1);
-    m_highScore->VoyonsVoir(m_settings, m_live.language());
+    highScore().VoyonsVoir(m_settings, m_live.language());
 }
 
 void Resolution::Menu_Melanger_Click()
@@ -206,16 +246,16 @@ void Resolution::openOptions()
 void Resolution::Menu_Aide_Help_Click()
 {
     restoreButtonBeforeCommand(2);
-    m_help->openContents();
+    help().openContents();
 }
 
 void Resolution::menu_a_propos_Click()
 {
     restoreButtonBeforeCommand(2);
     if (m_check1 == 1)
-        m_propos->openOrdinary();
+        about().openOrdinary();
     else
-        m_propos->openTopMost();
+        about().openTopMost();
 }
 
 void Resolution::Command1_Click()

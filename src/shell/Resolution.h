@@ -46,7 +46,9 @@ public:
     explicit Resolution(Options options);
     ~Resolution() override;
 
-    // Help path, settings path and first run; creates the shared windows (hidden).
+    // Help path, settings path and first run; creates the windows needed at once (hidden): the
+    // colour window, the options dialog and the three drop-downs. The high-score window, the
+    // name entry, About and the help viewer are created when first asked for.
     void Form_Load();
     // Measures the screen, picks the board and shows it behind the splash.
     void Main();
@@ -60,15 +62,21 @@ public:
     int Check1() const { return m_check1; } // 1 normal board in use, 0 compact board
     const QString& Lang() const { return m_lang; }
     void setLang(const QString& marker) { m_lang = marker; }
+    // The language table's texts for the windows created on first use: the ones that exist take
+    // them now, the others when they are created. Creates none of them.
+    void setWindowsLanguage(Language language);
+    std::optional<Language> windowsLanguage() const { return m_windowsLanguage; }
     QSize screenPixels() const;
 
     BoardWindow* board() const { return m_board.get(); }
     ColourWindow& colourWindow() const { return *m_colours; }
-    FrmEntrez& nameEntry() const { return *m_entrez; }
-    FrmHighScore& highScore() const { return *m_highScore; }
-    FrmPropos& about() const { return *m_propos; }
+    // Created hidden on first use, with the texts of the language the table last gave the
+    // windows. The name entry stores its records through the high-score window.
+    FrmEntrez& nameEntry();
+    FrmHighScore& highScore();
+    FrmPropos& about();
+    HelpViewer& help();
     FrmOptions& options() const { return *m_options; }
-    HelpViewer& help() const { return *m_help; }
     Chiant* farewell() const { return m_chiant.get(); }
     DropDownMenu& menu(int k) const { return *m_menus.at(static_cast<std::size_t>(k)); }
     std::array<DropDownMenu*, 3> menus() const;
@@ -105,6 +113,7 @@ private:
     LiveSettings m_live;
     int m_check1 = 0;
     QString m_lang = QStringLiteral("Langue");
+    std::optional<Language> m_windowsLanguage; // none until a language table has run
 
     std::unique_ptr<RandomSource> m_ownRandom;
     std::unique_ptr<ColourWindow> m_colours;

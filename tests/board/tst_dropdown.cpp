@@ -1,3 +1,4 @@
+#include "board/Artwork.h"
 #include "board/DropDownMenu.h"
 #include "platform/Twips.h"
 
@@ -9,6 +10,7 @@ using korvi::DropDownMenu;
 using Kind = DropDownMenu::Kind;
 
 Q_DECLARE_METATYPE(DropDownMenu::Kind)
+Q_DECLARE_METATYPE(korvi::Language)
 
 namespace {
 
@@ -134,6 +136,61 @@ private slots:
         QCOMPARE(menu.itemSlot(0), 0);
         menu.resetItems();
         QCOMPARE(slotsShown(menu), (QList<int>{1, 2, 3, 4}));
+    }
+
+    void itemsKeepTheirSetUntilTheNextReset_data()
+    {
+        QTest::addColumn<QList<korvi::Language>>("fillings"); // after the items' last reset
+        QTest::addColumn<QList<int>>("shown");
+        using L = korvi::Language;
+        QTest::newRow("no new set") << QList<L>{} << QList<int>{1, 2, 3, 4};
+        QTest::newRow("English set") << QList<L>{L::English} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("English, then French again")
+            << QList<L>{L::English, L::French} << QList<int>{1, 2, 3, 4};
+        QTest::newRow("French again") << QList<L>{L::French} << QList<int>{1, 2, 3, 4};
+    }
+
+    void itemsKeepTheirSetUntilTheNextReset()
+    {
+        // The items are reset under the French set and first looked at after the fillings:
+        // they show the French pictures, the very ones the artwork keeps, until their next reset.
+        QFETCH(QList<korvi::Language>, fillings);
+        QFETCH(QList<int>, shown);
+        using korvi::art::ItemLook;
+
+        auto menu = filledMenu(Kind::Options);
+        for (korvi::Language language : fillings)
+            menu->fillPictures(language);
+        QCOMPARE(slotsShown(*menu), shown);
+        for (int i = 0; i < menu->itemCount(); ++i)
+            QCOMPARE(menu->itemPicture(i).cacheKey(),
+                     korvi::art::menuItemPicture(1, i, ItemLook::Normal, korvi::Language::French).cacheKey());
+
+        const korvi::Language last = fillings.isEmpty() ? korvi::Language::French : fillings.last();
+        menu->resetItems();
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4}));
+        for (int slot = 1; slot <= menu->pictureCount(); ++slot) {
+            const int item = (slot - 1) % menu->itemCount();
+            const ItemLook look = slot <= menu->itemCount() ? ItemLook::Normal : ItemLook::Highlighted;
+            QCOMPARE(menu->imageList1(slot).cacheKey(),
+                     korvi::art::menuItemPicture(1, item, look, last).cacheKey());
+        }
+    }
+
+    void unfilledMenuShowsNothing()
+    {
+        DropDownMenu menu(Kind::Game);
+        menu.setGameRunning(true);
+        menu.resetItems();
+        for (int i = 0; i < menu.itemCount(); ++i)
+            QVERIFY(menu.itemPicture(i).isNull());
+        for (int slot = 0; slot <= menu.pictureCount(); ++slot)
+            QVERIFY(menu.imageList1(slot).isNull());
+        // The set filled later reaches the items at their next reset.
+        menu.fillPictures(korvi::Language::English);
+        QVERIFY(menu.itemPicture(2).isNull());
+        menu.resetItems();
+        QCOMPARE(slotsShown(menu), (QList<int>{7, 2, 3}));
     }
 
     void gameMenuStates_data()

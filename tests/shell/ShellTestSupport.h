@@ -64,6 +64,14 @@ struct Shell
     std::unique_ptr<Resolution> app;
 };
 
+// The top-level window of type W, or null while none exists.
+template <typename W> W* existingWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<W*>(w)) return window;
+    return nullptr;
+}
+
 // The style that gives a board of this kind on the default screen, which honours the saved style.
 inline BoardStyle styleFor(BoardKind kind)
 {

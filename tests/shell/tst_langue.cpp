@@ -103,6 +103,17 @@ QStringList tableTexts(Language language)
     return expected;
 }
 
+// Only the texts of the windows created on first use: the name entry, high score and About.
+QStringList ofFirstUseWindows(const QStringList& texts)
+{
+    QStringList kept;
+    for (const QString& text : texts)
+        if (text.startsWith(QLatin1String("FrmEntrez")) || text.startsWith(QLatin1String("FrmHighScore")) ||
+            text.startsWith(QLatin1String("FrmPropos")))
+            kept << text;
+    return kept;
+}
+
 QString captionPrefix(Language language)
 {
     return language == Language::French ? QStringLiteral("KORVI Programmé par ")
@@ -201,6 +212,9 @@ private slots:
     void tableTwiceIsTableOnce();
     void gameStartedWhileOptionsOpenEndsOnOk_data();
     void gameStartedWhileOptionsOpenEndsOnOk();
+    void windowsFirstUsedLaterTakeTheAppliedTexts_data();
+    void windowsFirstUsedLaterTakeTheAppliedTexts();
+    void recordCheckedByTheTableOpensInTheNewLanguage();
 };
 
 void TstLangue::okSwitchesEveryTable_data()
@@ -302,6 +316,61 @@ void TstLangue::gameStartedWhileOptionsOpenEndsOnOk()
     // The clock of that game stops at its next tick.
     s.board().Timer1_Timer();
     QVERIFY(!s.board().clockTimer()->isActive());
+}
+
+void TstLangue::windowsFirstUsedLaterTakeTheAppliedTexts_data()
+{
+    QTest::addColumn<Language>("from");
+    QTest::addColumn<bool>("createdBefore"); // the windows were created before the table ran
+    QTest::addColumn<Language>("to");
+    QTest::newRow("English start, no table since") << Language::English << false << Language::English;
+    QTest::newRow("French start, English table, created after")
+        << Language::French << false << Language::English;
+    QTest::newRow("French start, created, English table") << Language::French << true << Language::English;
+    QTest::newRow("English start, created, French table") << Language::English << true << Language::French;
+}
+
+void TstLangue::windowsFirstUsedLaterTakeTheAppliedTexts()
+{
+    QFETCH(Language, from);
+    QFETCH(bool, createdBefore);
+    QFETCH(Language, to);
+
+    Shell s;
+    s.saveOptions(BoardStyle::A, from);
+    Resolution& r = s.start();
+    if (createdBefore) QCOMPARE(ofFirstUseWindows(shownTexts(r)), ofFirstUseWindows(tableTexts(from)));
+    if (to != from) (to == Language::French ? ApplyFrench : ApplyEnglish)(r, true);
+    // Texts read through the windows, so the windows not used yet are created here.
+    QCOMPARE(ofFirstUseWindows(shownTexts(r)), ofFirstUseWindows(tableTexts(to)));
+    QCOMPARE(r.highScore().language(), to);
+}
+
+void TstLangue::recordCheckedByTheTableOpensInTheNewLanguage()
+{
+    // A timed game won while the options dialog is open, its end tick still due: confirming
+    // English ends it inside the table, and the name entry that opens for the record already
+    // speaks English.
+    Shell s;
+    s.saveOptions(BoardStyle::A, Language::French);
+    Resolution& r = s.start();
+    r.Menu_Options_Options_Click();
+    QVERIFY(QTest::qWaitForWindowActive(&r.options()));
+    r.Menu_Nouveau_Click();
+    s.board().Form_DragOver();                                             // the first drag starts the clock
+    QVERIFY(QMetaObject::invokeMethod(s.board().clockTimer(), "timeout")); // one second
+    test::winOnTheFirstLine(s.board());
+    QVERIFY(s.board().clockTimer()->isActive());
+    QVERIFY(!test::existingWindow<FrmEntrez>());
+
+    r.options().Langage(int(Language::English))->click();
+    r.options().CmdOK()->click();
+    auto* entry = test::existingWindow<FrmEntrez>();
+    QVERIFY(entry);
+    QVERIFY(entry->isVisible());
+    QCOMPARE(entry->windowTitle(), QStringLiteral("Well Done !!!"));
+    QCOMPARE(entry->Label2()->text(), QStringLiteral("Maximum 12 letters ..."));
+    QCOMPARE(r.highScore().Label(2)->text(), QStringLiteral("In :"));
 }
 
 QTEST_MAIN(TstLangue)

@@ -1,4 +1,5 @@
 #include "ShellTestSupport.h"
+#include "board/ColourWindow.h"
 #include "board/PictureBox.h"
 #include "platform/Profile.h"
 #include "scores/gui/FrmEntrez.h"
@@ -7,6 +8,7 @@
 #include "shell/FrmOptions.h"
 #include "shell/FrmPropos.h"
 #include "shell/HelpViewer.h"
+#include "shell/Langue.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -129,6 +131,25 @@ const Entry kEntries[] = {
     {"menu_a_propos_Click", &Resolution::menu_a_propos_Click, 2},
 };
 
+// The rarely used windows that exist so far.
+QStringList rarelyUsedWindows()
+{
+    QStringList existing;
+    if (test::existingWindow<FrmHighScore>()) existing << QStringLiteral("high score");
+    if (test::existingWindow<FrmEntrez>()) existing << QStringLiteral("name entry");
+    if (test::existingWindow<FrmPropos>()) existing << QStringLiteral("about");
+    if (test::existingWindow<HelpViewer>()) existing << QStringLiteral("help");
+    return existing;
+}
+
+QWidget* askFor(Resolution& r, const QString& window)
+{
+    if (window == QLatin1String("high score")) return &r.highScore();
+    if (window == QLatin1String("name entry")) return &r.nameEntry();
+    if (window == QLatin1String("about")) return &r.about();
+    return &r.help();
+}
+
 } // namespace
 
 class TstResolution : public QObject
@@ -140,6 +161,8 @@ private slots:
     void boardChoice();
     void firstRunWritesTheDefaultsThenTheCredit();
     void laterStartRewritesOnlyTheCredit();
+    void rarelyUsedWindowsWaitForTheirFirstUse_data();
+    void rarelyUsedWindowsWaitForTheirFirstUse();
     void openingOptionsEndsTheGame_data();
     void openingOptionsEndsTheGame();
     void cancelLeavesTheChoiceLiveUntilActivation();
@@ -250,6 +273,41 @@ void TstResolution::laterStartRewritesOnlyTheCredit()
     QCOMPARE(contents(later.iniPath()), saved);
     QCOMPARE(r.live().level(), Level::Expert);
     QVERIFY(r.options().Niveau_Jeu(2)->isChecked());
+}
+
+void TstResolution::rarelyUsedWindowsWaitForTheirFirstUse_data()
+{
+    QTest::addColumn<BoardKind>("kind");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("created");
+    QTest::newRow("high score") << BoardKind::Normal << "high score" << QStringList{"high score"};
+    // The name entry stores its records through the high-score window.
+    QTest::newRow("name entry") << BoardKind::Compact << "name entry"
+                                << QStringList{"high score", "name entry"};
+    QTest::newRow("about") << BoardKind::Normal << "about" << QStringList{"about"};
+    QTest::newRow("help") << BoardKind::Compact << "help" << QStringList{"help"};
+}
+
+void TstResolution::rarelyUsedWindowsWaitForTheirFirstUse()
+{
+    QFETCH(BoardKind, kind);
+    QFETCH(QString, window);
+    QFETCH(QStringList, created);
+
+    Shell s;
+    s.saveOptions(test::styleFor(kind), Language::English);
+    Resolution& r = s.start();
+    // The windows needed at once are there from the start.
+    QVERIFY(test::existingWindow<FrmOptions>());
+    QVERIFY(test::existingWindow<ColourWindow>());
+    // Neither the start nor a language table since creates the others.
+    ApplyFrench(r, kind == BoardKind::Normal);
+    QCOMPARE(rarelyUsedWindows(), QStringList());
+
+    QWidget* first = askFor(r, window);
+    QCOMPARE(rarelyUsedWindows(), created);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(askFor(r, window), first);
 }
 
 void TstResolution::openingOptionsEndsTheGame_data()
