@@ -1,4 +1,5 @@
 #include "platform/Profile.h"
+#include "common/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,18 +10,8 @@ using namespace korvi;
 
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using test::readBytes;
+using test::writeBytes;
 
 // Every character a stored record can hold: printable ASCII, the accented letters, CR and LF.
 QString recordCharacters()

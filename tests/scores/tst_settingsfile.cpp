@@ -1,4 +1,5 @@
 #include "platform/Profile.h"
+#include "common/FileBytes.h"
 #include "scores/SettingsFile.h"
 #include "scores/dsEncrypt.h"
 
@@ -10,18 +11,8 @@ using namespace korvi;
 
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using test::readBytes;
+using test::writeBytes;
 
 const QByteArray kCreditLine = "Nom=Korvi, par l'\xe9quipe Korvi\n";
 
