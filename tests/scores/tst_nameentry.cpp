@@ -64,6 +64,8 @@ private slots:
     void nextRecordStartsWithThePrompt();
     void recordCheck_data();
     void recordCheck();
+    void pendingRecordIsKeptFromWorseGames_data();
+    void pendingRecordIsKeptFromWorseGames();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -263,11 +265,43 @@ void TestNameEntry::recordCheck()
 
     QTEST(opened, "opened");
     QTEST(m_entry->isVisible(), "opened");
-    QCOMPARE(m_highScore->Label3(), wonLines);
-    QCOMPARE(m_highScore->Label7(), QString::number(seconds));
+    // Only a record hands its lines and seconds on to the name entry.
+    QCOMPARE(m_highScore->Label3() == wonLines, opened);
+    QCOMPARE(m_highScore->Label7() == QString::number(seconds), opened);
     QCOMPARE(m_file->exists(), stored); // the check itself never writes
     QVERIFY(!m_highScore->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestNameEntry::pendingRecordIsKeptFromWorseGames_data()
+{
+    QTest::addColumn<QString>("wonLines");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("storedLines");
+    QTest::addColumn<QString>("storedTime");
+    // Waiting for its name: 3 lines in 60 seconds; the file holds 5 lines in 100 seconds.
+    QTest::newRow("worse than the pending record") << "4" << qint64(20) << "3" << "60";
+    QTest::newRow("same lines, more seconds") << "3" << qint64(70) << "3" << "60";
+    QTest::newRow("better than the pending record") << "2" << qint64(90) << "2" << "90";
+}
+
+void TestNameEntry::pendingRecordIsKeptFromWorseGames()
+{
+    QFETCH(QString, wonLines);
+    QFETCH(qint64, seconds);
+    m_file->writeRecord({QStringLiteral("100"), QStringLiteral("Rex"), QStringLiteral("5")});
+    QVERIFY(HighScore(*m_file, *m_highScore, *m_entry, QStringLiteral("3"), 60));
+    QVERIFY(m_entry->isVisible());
+
+    // Another timed game won before the name is typed.
+    HighScore(*m_file, *m_highScore, *m_entry, wonLines, seconds);
+    type(m_entry->Text1(), QStringLiteral("Ann\r"));
+
+    const std::optional<Record> record = m_file->readRecord();
+    QVERIFY(record);
+    QTEST(record->lines, "storedLines");
+    QTEST(record->time, "storedTime");
+    QCOMPARE(record->name, QStringLiteral("Ann"));
 }
 
 QTEST_MAIN(TestNameEntry)
