@@ -313,6 +313,8 @@ class Layout:
             self.band_left = 2220
             self.menu_left, self.menu_top = (360, 1980, 3660), 0
             self.validate_rect = (4530, 6000, 675, 435)
+            self.cover_rect = (2310, 360, 2115, 375)
+            self.clock_left, self.clock_top = (4500, 4740, 4980), 420
             self.shuffle_rect = (1005, 2055, 705, 345)  # in the pool window
             self.pool_left, self.pool_top, self.pool_columns, self.pool_rows = 270, 240, 6, 11
             self.pool_free = (5, (2, 3))
@@ -325,6 +327,8 @@ class Layout:
             self.band_left = 2430
             self.menu_left, self.menu_top = (210, 1680, 3180), 30
             self.validate_rect = (3360, 7590, 1605, 330)
+            self.cover_rect = (2550, 630, 1995, 375)
+            self.clock_left, self.clock_top = (4620, 4800, 4980), 30
             self.shuffle_rect = (2100, 8760, 1080, 360)
             self.pool_left, self.pool_top, self.pool_columns, self.pool_rows = 300, 8040, 13, 5
             self.pool_free = (2, (5, 6, 7))
@@ -352,6 +356,15 @@ class Layout:
 
     def validate(self):
         return Rect.twips(*self.validate_rect)
+
+    def cover(self):
+        """The words over the hidden row while a game runs."""
+        return Rect.twips(*self.cover_rect)
+
+    def clock(self):
+        """The three clock digits together."""
+        return Rect.twips(self.clock_left[0], self.clock_top,
+                          self.clock_left[2] - self.clock_left[0] + 195, 345)
 
     def shuffle(self):
         return Rect.twips(*self.shuffle_rect)

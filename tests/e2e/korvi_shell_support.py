@@ -7,45 +7,14 @@ import shutil
 import subprocess
 import time
 
-from korvi_e2e import Failure, check, px
+from korvi_e2e import Failure, Layout, check, px
 
 BOARD_TITLE = "^KORVI Programmé par"
 
-# --- the two board layouts (client coordinates, twips) ----------------------------------------
+# --- the two board layouts (client coordinates, twips: the shared Layout) ----------------------
 
-NORMAL = {
-    "client": (5250, 10110),
-    "hole": (2490, 6780, 480),  # left of column 0, top of line 1, line pitch
-    "hidden_top": 630,
-    "band_left": 2430,
-    "menu_buttons": (210, 1680, 3180),
-    "menu_top": 30,
-    "clock": ((4620, 4800, 4980), 30),
-    "cover": (2550, 630, 1995, 375),
-    "validate": (3360, 7590, 1605, 330),
-}
-
-COMPACT = {
-    "client": (5310, 6870),
-    "pool_client": (2745, 4485),
-    "hole": (2280, 5610, 420),
-    "hidden_top": 360,
-    "band_left": 2220,
-    "menu_buttons": (360, 1980, 3660),
-    "menu_top": 0,
-    "clock": ((4500, 4740, 4980), 420),
-    "cover": (2310, 360, 2115, 375),
-    "validate": (4530, 6000, 675, 435),
-    # The pool window: a 6 x 11 grid from (270, 240) at a 360 pitch, row 5 columns 2 and 3 free
-    # for the shuffle button.
-    "pool": (270, 240, 360, 6, 11, 5, (2, 3)),
-    "shuffle": (1005, 2055, 705, 345),
-}
-
-PEG = 375
-MENU_BUTTON = (1275, 285)
-CLOCK_DIGIT = (195, 345)
-BAND = (2175, 495)
+NORMAL = Layout(compact=False)
+COMPACT = Layout(compact=True)
 
 # Drop-down menus: item tops (twips), items 1425 x 300 at left 60; window sizes in twips.
 MENU_ITEM_TOPS = ((60, 360, 810), (60, 360, 660, 1110), (60, 510))
@@ -65,6 +34,12 @@ def centre(r):
     return (x + w // 2, y + h // 2)
 
 
+def _screen(r, origin):
+    """A Layout rectangle as a screen rectangle (x, y, w, h)."""
+    on = r.on_screen(origin)
+    return (on.left, on.top, on.width, on.height)
+
+
 class Board:
     """A board window on screen: its position and the screen places of its controls."""
 
@@ -76,29 +51,25 @@ class Board:
         self.origin = (self.x, self.y)
 
     def hole(self, line, column):
-        left, top, pitch = self.layout["hole"]
-        return rect(self.origin, (left + 420 * column, top - pitch * (line - 1), PEG, PEG))
+        return _screen(self.layout.hole(line, column), self.origin)
 
     def hidden_peg(self, column):
-        left = self.layout["hole"][0]
-        return rect(self.origin, (left + 420 * column, self.layout["hidden_top"], PEG, PEG))
+        return _screen(self.layout.hidden(column), self.origin)
 
     def band(self, line):
-        top = self.layout["hole"][1] - self.layout["hole"][2] * (line - 1) - 60
-        return rect(self.origin, (self.layout["band_left"], top, *BAND))
+        return _screen(self.layout.band(line), self.origin)
 
     def menu_button(self, k):
-        return rect(self.origin, (self.layout["menu_buttons"][k], self.layout["menu_top"], *MENU_BUTTON))
+        return _screen(self.layout.menu_button(k), self.origin)
 
     def clock(self):
-        lefts, top = self.layout["clock"]
-        return rect(self.origin, (lefts[0], top, lefts[2] - lefts[0] + CLOCK_DIGIT[0], CLOCK_DIGIT[1]))
+        return _screen(self.layout.clock(), self.origin)
 
     def cover(self):
-        return rect(self.origin, self.layout["cover"])
+        return _screen(self.layout.cover(), self.origin)
 
     def validate(self):
-        return rect(self.origin, self.layout["validate"])
+        return _screen(self.layout.validate(), self.origin)
 
     def background_point(self):
         """A point of the board's own background, with no control under it."""
@@ -114,17 +85,10 @@ class PoolWindow:
         self.x, self.y, self.w, self.h = session.geometry(self.wid)
 
     def pegs(self):
-        left, top, pitch, columns, rows, free_row, free_columns = COMPACT["pool"]
-        cells = []
-        for r in range(rows):
-            for c in range(columns):
-                if r == free_row and c in free_columns:
-                    continue
-                cells.append(rect((self.x, self.y), (left + pitch * c, top + pitch * r, PEG, PEG)))
-        return cells
+        return [_screen(cell, (self.x, self.y)) for cell in COMPACT.pool()]
 
     def shuffle_button(self):
-        return rect((self.x, self.y), COMPACT["shuffle"])
+        return _screen(COMPACT.shuffle(), (self.x, self.y))
 
 
 # --- windows of the running program -------------------------------------------------------------
