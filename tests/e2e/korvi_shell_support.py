@@ -8,6 +8,7 @@ import subprocess
 import time
 
 from korvi_e2e import Failure, Layout, check, px
+from korvi_e2e import menu_item as shared_menu_item
 
 BOARD_TITLE = "^KORVI Programmé par"
 
@@ -16,10 +17,8 @@ BOARD_TITLE = "^KORVI Programmé par"
 NORMAL = Layout(compact=False)
 COMPACT = Layout(compact=True)
 
-# Drop-down menus: item tops (twips), items 1425 x 300 at left 60; window sizes in twips.
-MENU_ITEM_TOPS = ((60, 360, 810), (60, 360, 660, 1110), (60, 510))
+# Drop-down window sizes in twips (their items: the shared menu_item).
 MENU_SIZES = ((1545, 1170), (1545, 1470), (1545, 870))
-MENU_ITEM = (60, 1425, 300)
 
 
 def rect(origin, twips_rect):
@@ -175,8 +174,7 @@ def open_menu(session, board, k):
 
 
 def menu_item(menu_geo, k, item):
-    left, width, height = MENU_ITEM
-    return rect(menu_geo[:2], (left, MENU_ITEM_TOPS[k][item], width, height))
+    return _screen(shared_menu_item(k, item), menu_geo[:2])
 
 
 def click_item(session, menu_geo, k, item):
