@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/BoardKind.h"
 #include "rules/GameEffects.h"
 #include "rules/LineLabel.h"
 #include "rules/LiveSettings.h"
@@ -13,10 +14,6 @@
 namespace korvi {
 
 class RandomSource;
-
-// Which of the two boards a model belongs to. They run the same procedures; the differences
-// that touch the rules are the pool size, the line markers and the clock that always runs.
-enum class BoardKind { Normal, Compact };
 
 // Which right-click menu the board pops up.
 enum class PopupMenu {
