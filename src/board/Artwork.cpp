@@ -1,5 +1,8 @@
 #include "board/Artwork.h"
 
+#include "board/Command.h"
+#include "board/Palette.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -83,28 +86,8 @@ QPixmap cached(Role role, int a, int b, int c, int language, QSize size, Paint p
 // ---------------------------------------------------------------------------------------------
 // Colours and fonts
 
-const QColor kBoardColour(255, 181, 145); // the board's background, &H0091B5FF&
-const QColor kDropDownColour(255, 192, 192); // the drop-down windows' background, &H00C0C0FF&
-
-enum class Mark { Dot, Ring, Bar, Cross, Triangle, Square, Star, Diamond };
-
-struct PegStyle
-{
-    QColor colour;
-    Mark mark;
-};
-
-// Eight hues far apart, each with its own mark so that no player has to rely on hue alone.
-const std::array<PegStyle, 8> kPegStyles{{
-    {QColor(228, 32, 38), Mark::Dot},        // 2 red
-    {QColor(36, 86, 224), Mark::Ring},       // 3 blue
-    {QColor(30, 168, 58), Mark::Bar},        // 4 green
-    {QColor(255, 214, 10), Mark::Cross},     // 5 yellow
-    {QColor(255, 122, 0), Mark::Triangle},   // 6 orange
-    {QColor(138, 63, 209), Mark::Square},    // 7 purple
-    {QColor(24, 198, 232), Mark::Star},      // 8 cyan
-    {QColor(244, 244, 244), Mark::Diamond},  // 9 white
-}};
+const QColor kBoardColour = boardColour();
+const QColor kDropDownColour = dropDownColour();
 
 bool isLight(const QColor& c)
 {
@@ -194,44 +177,41 @@ void drawText(QPainter& p, const QRectF& box, const QString& text, const QFont& 
     p.drawText(box, flags, text);
 }
 
-QString pick(Language language, const char* french, const char* english)
-{
-    return QString::fromUtf8(language == Language::French ? french : english);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Pegs
 
-void drawMark(QPainter& p, const QPointF& centre, qreal r, Mark mark, const QColor& ink)
+void drawMark(QPainter& p, const QPointF& centre, qreal r, PegMark mark, const QColor& ink)
 {
     p.save();
     p.setBrush(ink);
     p.setPen(Qt::NoPen);
     switch (mark) {
-    case Mark::Dot:
+    case PegMark::None:
+        break;
+    case PegMark::Dot:
         p.drawEllipse(centre, r * 0.55, r * 0.55);
         break;
-    case Mark::Ring:
+    case PegMark::Ring:
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(ink, r * 0.35));
         p.drawEllipse(centre, r * 0.7, r * 0.7);
         break;
-    case Mark::Bar:
+    case PegMark::Bar:
         p.drawRect(QRectF(centre.x() - r, centre.y() - r * 0.25, 2 * r, r * 0.5));
         break;
-    case Mark::Cross:
+    case PegMark::Cross:
         p.setPen(QPen(ink, r * 0.4, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(centre + QPointF(-r * 0.8, -r * 0.8), centre + QPointF(r * 0.8, r * 0.8));
         p.drawLine(centre + QPointF(-r * 0.8, r * 0.8), centre + QPointF(r * 0.8, -r * 0.8));
         break;
-    case Mark::Triangle:
+    case PegMark::Triangle:
         p.drawPolygon(QPolygonF{centre + QPointF(0, -r), centre + QPointF(r * 0.95, r * 0.7),
                                 centre + QPointF(-r * 0.95, r * 0.7)});
         break;
-    case Mark::Square:
+    case PegMark::Square:
         p.drawRect(QRectF(centre.x() - r * 0.68, centre.y() - r * 0.68, r * 1.36, r * 1.36));
         break;
-    case Mark::Star: {
+    case PegMark::Star: {
         QPolygonF star;
         for (int i = 0; i < 10; ++i) {
             const qreal radius = (i % 2 == 0) ? r : r * 0.45;
@@ -241,7 +221,7 @@ void drawMark(QPainter& p, const QPointF& centre, qreal r, Mark mark, const QCol
         p.drawPolygon(star);
         break;
     }
-    case Mark::Diamond:
+    case PegMark::Diamond:
         p.drawPolygon(QPolygonF{centre + QPointF(0, -r), centre + QPointF(r * 0.75, 0), centre + QPointF(0, r),
                                 centre + QPointF(-r * 0.75, 0)});
         break;
@@ -296,12 +276,12 @@ void drawPeg(QPainter& p, const QRectF& area, int colour)
         drawHole(p, area);
         return;
     }
-    const PegStyle& style = kPegStyles[colour - 2];
+    const QColor colourOfPeg = pegColour(colour);
     const qreal inset = area.width() * 0.05;
     const QRectF disc = area.adjusted(inset, inset, -inset * 1.6, -inset * 1.6);
-    drawDisc(p, disc, style.colour);
-    const QColor ink = isLight(style.colour) ? QColor(30, 30, 30, 215) : QColor(255, 255, 255, 225);
-    drawMark(p, disc.center(), disc.width() * 0.22, style.mark, ink);
+    drawDisc(p, disc, colourOfPeg);
+    const QColor ink = isLight(colourOfPeg) ? QColor(30, 30, 30, 215) : QColor(255, 255, 255, 225);
+    drawMark(p, disc.center(), disc.width() * 0.22, colourInfo(colour)->mark, ink);
 }
 
 QPixmap pegOfSize(int colour, int size)
@@ -418,8 +398,8 @@ void drawPictureButton(QPainter& p, const QRectF& r, ButtonRole role, ButtonLook
         p.drawRoundedRect(r.adjusted(1.3, 1.3, -1.3, -1.3), radius * 0.8, radius * 0.8);
     }
 
-    const QString validate = pick(language, "Valider", "Validate");
-    const QString shuffle = pick(language, "Mélanger", "Shuffle");
+    const QString validate = uiText(TextId::ButtonValidate, language);
+    const QString shuffle = uiText(TextId::ButtonShuffle, language);
     const QString text = role == ButtonRole::Validate ? validate : shuffle;
     const QRectF box = r.adjusted(3, 1, -3, -1).translated(pressed ? QPointF(1, 1) : QPointF(0, 0));
     const QFont font = fitted(plainFont(true), {validate, shuffle}, box.size(), r.height() * 0.62);
@@ -431,43 +411,22 @@ void drawMenuBarButton(QPainter& p, const QRectF& r, int button, bool down, Lang
 {
     const QColor face = down ? QColor(232, 140, 104) : QColor(252, 214, 190);
     drawBevelFace(p, r, face, down, 3);
-    static const char* const french[] = {"Jeu", "Options", "Aide"};
-    static const char* const english[] = {"Game", "Options", "Help"};
     QStringList texts;
-    for (int b = 0; b < 3; ++b)
-        texts << pick(language, french[b], english[b]);
+    for (int b = 0; b < kMenuCount; ++b)
+        texts << uiText(menuFrame(MenuId(b)).barText, language);
     const QString text = texts[button];
     const QRectF box = r.adjusted(3, 0, -3, 0).translated(down ? QPointF(1, 1) : QPointF(0, 0));
     const QFont font = fitted(comicFont(), texts, box.size(), r.height() * 0.7);
     drawText(p, box, text, font, down ? QColor(255, 255, 255) : QColor(26, 36, 128));
 }
 
-struct ItemText
-{
-    const char* french;
-    const char* english;
-};
-
-const std::array<std::array<ItemText, 4>, 3> kMenuItems{{
-    {{{"Nouveau", "New Game"}, {"Abandonner", "Give Up"}, {"Quitter", "Quit"}, {nullptr, nullptr}}},
-    {{{"Voir Les Couleurs", "See Colours"},
-      {"Voir Le HighScore", "See HighScore"},
-      {"Mélanger La Pioche", "Shuffle Pool"},
-      {"Options", "Options"}}},
-    {{{"Rubriques d'Aide", "Help Topics"}, {"A Propos ...", "About ..."}, {nullptr, nullptr}, {nullptr, nullptr}}},
-}};
-
-constexpr std::array<int, 3> kMenuItemCount{3, 4, 2};
-
-void drawMenuItem(QPainter& p, const QRectF& r, int menu, int item, ItemLook look, Language language)
+void drawMenuItem(QPainter& p, const QRectF& r, TextId word, ItemLook look, Language language)
 {
     p.fillRect(r, kDropDownColour);
     QStringList texts; // every item of every drop-down, so all items share one size
-    for (int m = 0; m < 3; ++m)
-        for (int i = 0; i < kMenuItemCount[m]; ++i)
-            texts << pick(language, kMenuItems[m][i].french, kMenuItems[m][i].english);
-    const ItemText& entry = kMenuItems[menu][item];
-    const QString text = pick(language, entry.french, entry.english);
+    for (const Command& c : commands())
+        texts << uiText(c.text, language);
+    const QString text = uiText(word, language);
     const QRectF box = r.adjusted(6, 0, -4, 0);
     const QFont font = fitted(plainFont(false), texts, box.size(), r.height() * 0.62);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
@@ -625,7 +584,7 @@ void drawSplash(QPainter& p, const QRectF& r)
 {
     p.fillRect(r, Qt::white);
     const QRectF title(r.left(), r.top() + r.height() * 0.12, r.width(), r.height() * 0.45);
-    const QString text = QStringLiteral("KORVI");
+    const QString text = uiText(TextId::BoardTitle, Language::French);
     const QFont font = fitted(comicFont(), {text}, title.size() * 0.9, title.height() * 0.9);
     drawText(p, title.translated(2, 2), text, font, QColor(0, 0, 80, 60));
     drawText(p, title, text, font, QColor(0, 0, 255));
@@ -754,15 +713,6 @@ int languageIndex(Language language)
 
 } // namespace
 
-QColor pegColour(int colour)
-{
-    if (colour == kEmptyColour)
-        return QColor(45, 24, 18);
-    if (colour < 2 || colour > kColourCount)
-        return {};
-    return kPegStyles[colour - 2].colour;
-}
-
 QPixmap pegPicture(int colour)
 {
     return pegOfSize(colour, 22);
@@ -815,10 +765,12 @@ QPixmap menuBarButton(int button, bool down, Language language)
 
 QPixmap menuItemPicture(int menu, int item, ItemLook look, Language language)
 {
-    if (menu < 0 || menu > 2 || item < 0 || item >= kMenuItemCount[menu])
+    const Command* c = menu >= 0 && menu < kMenuCount ? menuCommand(MenuId(menu), item) : nullptr;
+    if (!c)
         return {};
-    return cached(Role::MenuItem, menu, item, int(look), languageIndex(language), QSize(95, 20),
-                  [=](QPainter& p, const QRectF& r) { drawMenuItem(p, r, menu, item, look, language); });
+    const TextId word = c->text;
+    return cached(Role::MenuItem, int(word), 0, int(look), languageIndex(language), QSize(95, 20),
+                  [=](QPainter& p, const QRectF& r) { drawMenuItem(p, r, word, look, language); });
 }
 
 QPixmap menuSeparator()

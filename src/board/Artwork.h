@@ -19,9 +19,6 @@ QPixmap dragPicture(int colour);   // 32 x 32, what the pointer shows while a pe
 QPixmap keyPegPicture(KeyPeg peg); // 15 x 13; black, white, blank (an empty key hole)
 QPixmap clockDigit(int index);     // 13 x 23; 0..9, 10 is the dash
 
-// The main colour of a peg (1 gives the hole's dark inside); invalid for any other index.
-QColor pegColour(int colour);
-
 enum class ButtonRole { Validate, Shuffle };
 enum class ButtonLook { Normal, Hover, Pressed };
 QPixmap buttonPicture(ButtonRole role, ButtonLook look, Language language, QSize size);

@@ -6,6 +6,7 @@ namespace korvi {
 
 BoardLabel::BoardLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
+    setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_NoMousePropagation);
     setTextInteractionFlags(Qt::NoTextInteraction);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Palette.h"
 #include "rules/BoardModel.h"
 
 #include <QColor>
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace korvi {
-
-// Colours in the board's tables are written as &H00BBGGRR values: blue in the high byte.
-inline QColor bgrColour(unsigned int bbggrr)
-{
-    return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                  static_cast<int>((bbggrr >> 16) & 0xFF));
-}
-
-// The board's own colour, RGB(255, 181, 145); also the background of every peg box.
-inline constexpr unsigned int kBoardBackground = 0x0091B5FF;
-// The current-line band.
-inline constexpr unsigned int kBandColour = 0x000040C0;
 
 // A rectangle in twips. Kept apart from QRect so that a twips value is never drawn as pixels.
 struct TwipsRect

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "platform/gui/Sound.h"
 #include "scores/GameClock.h"
+#include "rules/Texts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -93,14 +94,13 @@ void BoardWindow::fillPictureSlots(Language lang)
 void BoardWindow::fillStoreFromArtwork()
 {
     const Language lang = m_settings.language();
-    const bool french = lang == Language::French;
     fillPictureSlots(lang);
 
-    setCaption(QStringLiteral("KORVI"));
-    setCoverText(french ? QStringLiteral("Pions Cachés") : QStringLiteral("Hidden ***"));
-    setLineTitleText(french ? QStringLiteral("Numéro de la Ligne :") : QStringLiteral("Current Line :"));
+    setCaption(uiText(TextId::BoardCaption, lang));
+    setCoverText(uiText(TextId::CoverText, lang));
+    setLineTitleText(uiText(TextId::LineTitle, lang));
     if (m_poolWindow) {
-        m_poolWindow->setWindowTitle(QStringLiteral("Pioche"));
+        m_poolWindow->setWindowTitle(uiText(TextId::PoolTitle, lang));
         m_shuffle->setPicture(m_image1.at(static_cast<std::size_t>(m_layout.shuffleSlots.normal)));
     }
     m_model.setLineLabel(LineLabel::lost(lang));
@@ -250,7 +250,7 @@ void BoardWindow::syncTimer()
 
 void BoardWindow::showWinMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvi"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, uiText(TextId::WinBoxTitle, Language::French), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("winMessage"));
     box.exec();
 }

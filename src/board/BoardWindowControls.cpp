@@ -7,6 +7,7 @@
 #include "board/PictureBox.h"
 #include "board/PoolWindow.h"
 #include "platform/Twips.h"
+#include "rules/Texts.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -123,7 +124,7 @@ void BoardWindow::buildControls()
                 [this](int id) { m_model.setLineMarker(id); });
 
         // "Tricher" lies below the visible area: only the keyboard reaches it.
-        m_cheat = new QPushButton(QStringLiteral("Tricher"), this);
+        m_cheat = new QPushButton(uiText(TextId::CheatButton, Language::French), this);
         m_cheat->setObjectName(QStringLiteral("menu_cheat"));
         m_cheat->setGeometry(twipsRect(kCheatLeftTwips, kCheatTopTwips, kCheatWidthTwips, kCheatHeightTwips));
         connect(m_cheat, &QPushButton::clicked, this, &BoardWindow::menu_cheat_Click);
@@ -137,7 +138,7 @@ void BoardWindow::buildControls()
 
 void BoardWindow::buildLabels()
 {
-    m_title = new BoardLabel(QStringLiteral("KORVI"), this);
+    m_title = new BoardLabel(uiText(TextId::BoardTitle, Language::French), this);
     m_title->setObjectName(QStringLiteral("Label1"));
     m_title->setGeometry(m_layout.title.toPixels());
     m_title->setFont(labelFont(m_layout.titleFont));
@@ -209,12 +210,12 @@ void BoardWindow::buildMenus()
     // Both menus are in French whatever the language.
     m_menuRien = new QMenu(this);
     m_menuRien->setObjectName(QStringLiteral("menu_rien"));
-    m_menuRien->addAction(QStringLiteral("Commande Impossible Actuellement"))->setEnabled(false);
+    m_menuRien->addAction(uiText(TextId::PopupImpossible, Language::French))->setEnabled(false);
 
     m_menuShortcut = new QMenu(this);
     m_menuShortcut->setObjectName(QStringLiteral("menu_shortcut"));
     QAction* same =
-        m_menuShortcut->addAction(QStringLiteral("Mettre les mêmes couleurs que la ligne précédente"));
+        m_menuShortcut->addAction(uiText(TextId::PopupSameColour, Language::French));
     same->setObjectName(QStringLiteral("menu_samecolor"));
     connect(same, &QAction::triggered, this, [this] { m_model.menu_samecolor(); });
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include "rules/Texts.h"
 
 namespace korvi {
 
@@ -21,8 +22,8 @@ public:
     enum Mark { NoMark = 0, InRow = 1, NotInRow = 2 };
 
     // The shown state is remembered as the caption of the (never displayed) show-colours entry.
-    static inline const QString kShowCaption = QStringLiteral("Voir les Couleurs");   // hidden now
-    static inline const QString kHideCaption = QStringLiteral("Cacher les Couleurs"); // shown now
+    static inline const QString kShowCaption = uiText(TextId::ColourShowCaption, Language::French); // hidden now
+    static inline const QString kHideCaption = uiText(TextId::ColourHideCaption, Language::French); // shown now
 
     explicit ColourWindow(QWidget* parent = nullptr);
 

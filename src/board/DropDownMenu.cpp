@@ -1,6 +1,7 @@
 #include "board/DropDownMenu.h"
 
 #include "board/Artwork.h"
+#include "board/Palette.h"
 #include "platform/Twips.h"
 #include "platform/gui/Sound.h"
 
@@ -18,30 +19,6 @@ constexpr int kItemWidth = 1425;
 constexpr int kItemHeight = 300;
 constexpr int kFrameInset = 10;
 
-const QColor kBackground(0xFF, 0xC0, 0xC0); // &H00C0C0FF&
-
-struct MenuTable
-{
-    std::vector<int> itemTops; // twips
-    int separatorTop;
-    int pictureCount;
-};
-
-const MenuTable& table(DropDownMenu::Kind kind)
-{
-    static const MenuTable game{{60, 360, 810}, 570, 8};
-    static const MenuTable options{{60, 360, 660, 1110}, 900, 8};
-    static const MenuTable help{{60, 510}, 300, 4};
-    switch (kind) {
-    case DropDownMenu::Kind::Game:
-        return game;
-    case DropDownMenu::Kind::Options:
-        return options;
-    case DropDownMenu::Kind::Help:
-        break;
-    }
-    return help;
-}
 
 } // namespace
 
@@ -111,12 +88,12 @@ private:
 };
 
 DropDownMenu::DropDownMenu(Kind kind, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_kind(kind)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_kind(kind), m_commands(menuCommands(kind))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackground);
+    pal.setColor(QPalette::Window, dropDownColour());
     setPalette(pal);
 
     const int n = itemCount();
@@ -143,19 +120,23 @@ DropDownMenu::DropDownMenu(Kind kind, QWidget* parent)
 
 int DropDownMenu::itemCount() const
 {
-    return static_cast<int>(table(m_kind).itemTops.size());
+    return static_cast<int>(m_commands.size());
 }
 int DropDownMenu::pictureCount() const
 {
-    return table(m_kind).pictureCount;
+    // Each item's normal and highlighted looks, then the greyed looks of the items that have one.
+    int greyed = 0;
+    for (const Command* c : m_commands)
+        greyed += c->availability == Availability::Always ? 0 : 1;
+    return 2 * itemCount() + greyed;
 }
 int DropDownMenu::itemTopTwips(int item) const
 {
-    return table(m_kind).itemTops[static_cast<std::size_t>(item)];
+    return m_commands[static_cast<std::size_t>(item)]->topTwips;
 }
 int DropDownMenu::separatorTopTwips() const
 {
-    return table(m_kind).separatorTop;
+    return menuFrame(m_kind).separatorTopTwips;
 }
 
 QRect DropDownMenu::itemRect(int item) const
@@ -171,15 +152,20 @@ QRect DropDownMenu::separatorRect() const
 
 int DropDownMenu::greyedSlot(int item) const
 {
-    // Only new game and abandon have a greyed look: ImageList1(7) and (8) of the game menu.
-    if (m_kind == Kind::Game && (item == 0 || item == 1)) return 7 + item;
-    return normalSlot(item);
+    // Items that are always available have no greyed look; the others' follow the highlighted
+    // looks in item order (the game menu's new game and abandon: ImageList1(7) and (8)).
+    if (item < 0 || item >= itemCount()) return 0;
+    if (m_commands[static_cast<std::size_t>(item)]->availability == Availability::Always) return normalSlot(item);
+    int slot = 2 * itemCount() + 1;
+    for (int i = 0; i < item; ++i)
+        slot += m_commands[static_cast<std::size_t>(i)]->availability == Availability::Always ? 0 : 1;
+    return slot;
 }
 
 void DropDownMenu::fillPictures(Language language)
 {
     m_set = language;
-    m_imageList1 = {};
+    m_imageList1.assign(static_cast<std::size_t>(pictureCount() + 1), QPixmap());
 }
 
 QPixmap DropDownMenu::artworkFor(int slot, Language language) const
@@ -190,14 +176,15 @@ QPixmap DropDownMenu::artworkFor(int slot, Language language) const
     if (slot >= 1 && slot <= n) return art::menuItemPicture(menu, slot - 1, art::ItemLook::Normal, language);
     if (slot > n && slot <= 2 * n)
         return art::menuItemPicture(menu, slot - n - 1, art::ItemLook::Highlighted, language);
-    if (m_kind == Kind::Game && (slot == greyedSlot(0) || slot == greyedSlot(1)))
-        return art::menuItemPicture(menu, slot - greyedSlot(0), art::ItemLook::Greyed, language);
+    for (int item = 0; item < n; ++item)
+        if (slot > 2 * n && slot == greyedSlot(item))
+            return art::menuItemPicture(menu, item, art::ItemLook::Greyed, language);
     return {};
 }
 
 QPixmap DropDownMenu::imageList1(int slot) const
 {
-    if (slot < 1 || slot > pictureCount() || !m_set) return {};
+    if (slot < 1 || slot > pictureCount() || !m_set || std::size_t(slot) >= m_imageList1.size()) return {};
     QPixmap& picture = m_imageList1[static_cast<std::size_t>(slot)];
     if (picture.isNull()) picture = artworkFor(slot, *m_set);
     return picture;
@@ -238,11 +225,22 @@ void DropDownMenu::showSlot(int item, int slot)
 
 void DropDownMenu::setGameRunning(bool running)
 {
-    if (m_kind != Kind::Game) return;
-    m_items[0]->setEnabled(!running);
-    m_items[1]->setEnabled(running);
-    for (int i = 0; i < 2; ++i)
+    setCommandState(CommandState{running});
+}
+
+void DropDownMenu::setCommandState(const CommandState& state)
+{
+    for (int i = 0; i < itemCount(); ++i) {
+        const Command& c = *m_commands[static_cast<std::size_t>(i)];
+        if (c.availability == Availability::Always) continue;
+        m_items[static_cast<std::size_t>(i)]->setEnabled(isAvailable(c, state));
         showSlot(i, isItemEnabled(i) ? normalSlot(i) : greyedSlot(i));
+    }
+}
+
+const Command* DropDownMenu::itemCommand(int item) const
+{
+    return item >= 0 && item < itemCount() ? m_commands[static_cast<std::size_t>(item)] : nullptr;
 }
 
 void DropDownMenu::resetItems()

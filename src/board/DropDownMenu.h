@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Command.h"
 #include "rules/LiveSettings.h"
 
 #include <QPixmap>
@@ -18,13 +19,13 @@ class DropDownMenu : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Kind { Game = 0, Options = 1, Help = 2 };
+    using Kind = MenuId;
 
     explicit DropDownMenu(Kind kind, QWidget* parent = nullptr);
 
     Kind kind() const { return m_kind; }
-    int itemCount() const;    // n: 3, 4, 2
-    int pictureCount() const; // m: 8, 8, 4
+    int itemCount() const;    // n: one item per command of the drop-down
+    int pictureCount() const; // m: normal and highlighted looks, and the greyed ones
 
     // The working pictures ImageList1(1..m), filled from the French or English set. Items show
     // new pictures at their next reset. Slot 0 is unused and null. Each picture is painted from
@@ -43,9 +44,12 @@ public:
     int itemSlot(int item) const;
     bool isItemEnabled(int item) const;
 
-    // Game menu only: while a game runs, new game is greyed and abandon is offered; otherwise
-    // the other way round.
+    // Items whose command depends on the game greyed or offered accordingly: while a game runs,
+    // new game is greyed and abandon is offered; otherwise the other way round.
+    void setCommandState(const CommandState& state);
     void setGameRunning(bool running);
+    // The command behind item i, or nullptr.
+    const Command* itemCommand(int item) const;
 
     // Every item back to its normal picture, or its greyed one when disabled.
     void resetItems();
@@ -83,10 +87,11 @@ private:
     QPixmap artworkFor(int slot, Language language) const;
 
     Kind m_kind;
+    std::vector<const Command*> m_commands;      // the items' commands, in item order
     std::vector<Picture*> m_items;               // Image1(0..n-1), children of this window
     Picture* m_separator = nullptr;              // Image2
     std::optional<Language> m_set;               // the set ImageList1 holds; none before the first filling
-    mutable std::array<QPixmap, 9> m_imageList1; // ImageList1(1..m), null until needed; index 0 unused
+    mutable std::vector<QPixmap> m_imageList1; // ImageList1(1..m), null until needed; index 0 unused
     bool m_open = false;
 };
 

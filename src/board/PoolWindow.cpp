@@ -3,6 +3,7 @@
 #include "board/Artwork.h"
 #include "board/BoardWindow.h"
 #include "platform/Twips.h"
+#include "rules/Texts.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -17,7 +18,7 @@ PoolWindow::PoolWindow(BoardWindow& board)
     setObjectName(QStringLiteral("FrmPioche"));
     setFixedSize(twipsSize(board.layout().poolClientTwips.width(), board.layout().poolClientTwips.height()));
     setAcceptDrops(true);
-    setWindowTitle(QStringLiteral("Pioche"));
+    setWindowTitle(uiText(TextId::PoolTitle, Language::French));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrColour(kBoardBackground));
     setPalette(pal);

@@ -1,4 +1,5 @@
 #include "rules/BoardModel.h"
+#include "rules/Texts.h"
 
 #include "platform/Random.h"
 
@@ -170,11 +171,7 @@ void BoardModel::VerifGagne()
 
     if (win) {
         const QString lines = m_lineLabel.text();
-        const QString message = m_settings.french()
-                                    ? QStringLiteral("Bravo ! Vous avez gagné en ") + lines
-                                          + QStringLiteral(" Ligne(s) !")
-                                    : QStringLiteral("Well Done ! You won in ") + lines
-                                          + QStringLiteral(" Ligne(s) !");
+        const QString message = uiText(TextId::WinMessage, m_settings.language()).arg(lines);
         // The player sees the key pegs behind the message, and the clock keeps reading the line
         // number until the message is closed.
         flushChanges();

@@ -1,15 +1,16 @@
 #include "rules/LineLabel.h"
+#include "rules/Texts.h"
 
 namespace korvi {
 
 QString LineLabel::wonText(Language lang)
 {
-    return lang == Language::French ? QStringLiteral("GAGNE !!!") : QStringLiteral("WON !!!");
+    return uiText(TextId::LineWon, lang);
 }
 
 QString LineLabel::lostText(Language lang)
 {
-    return lang == Language::French ? QStringLiteral("PERDU !!!") : QStringLiteral("LOST !!!");
+    return uiText(TextId::LineLost, lang);
 }
 
 QString LineLabel::text() const

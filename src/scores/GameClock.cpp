@@ -1,4 +1,5 @@
 #include "scores/GameClock.h"
+#include "rules/Texts.h"
 
 namespace korvi {
 
@@ -14,7 +15,7 @@ void showDashes(ClockState& clock)
 // Both the running tick and the end tick leave the clock in the same stopped state.
 void stop(ClockState& clock)
 {
-    clock.timeText = QStringLiteral("FINI");
+    clock.timeText = uiText(TextId::ClockOver, Language::French);
     clock.count = 0;
     clock.timerEnabled = false;
     showDashes(clock);
@@ -36,7 +37,7 @@ ClockTick Timer1_Timer(BoardModel& model)
     // Nothing has been dragged over the board yet: the clock waits, whatever the line label says.
     if (!clock.started) {
         showDashes(clock);
-        clock.timeText = QStringLiteral("Pause");
+        clock.timeText = uiText(TextId::ClockPause, Language::French);
         tick.kind = ClockTick::Kind::Waiting;
         return tick;
     }

@@ -2,7 +2,7 @@
 
 #include "board/Artwork.h"
 #include "platform/Twips.h"
-#include "shell/Credits.h"
+#include "rules/Texts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,7 +29,8 @@ Chiant::Chiant(std::function<void()> endProgram, QWidget* parent)
         m_endProgram = [] { QCoreApplication::exit(0); };
     setFixedSize(twipsSize(5940, 2010));
 
-    m_label1 = new QLabel(credits::farewellCredit(), this);
+    m_label1 = new QLabel(uiText(TextId::FarewellCredit, Language::French), this);
+    m_label1->setTextFormat(Qt::PlainText);
     QFont creditFont(QStringLiteral("Arial"));
     creditFont.setPointSizeF(15.75);
     creditFont.setBold(true);
@@ -41,6 +42,7 @@ Chiant::Chiant(std::function<void()> endProgram, QWidget* parent)
     m_label1->setGeometry(twipsRect(180, 60, 5475, 375));
 
     m_label2 = new QLabel(this);
+    m_label2->setTextFormat(Qt::PlainText);
     QFont noticeFont(QStringLiteral("Arial"));
     noticeFont.setPointSizeF(9);
     m_label2->setFont(noticeFont);
@@ -68,7 +70,7 @@ void Chiant::Form_Load()
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    m_label2->setText(credits::farewellNotice());
+    m_label2->setText(uiText(TextId::FarewellNotice, Language::French));
     m_timer->start();
 }
 

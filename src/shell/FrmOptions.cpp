@@ -3,7 +3,7 @@
 #include "board/Artwork.h"
 #include "platform/Twips.h"
 #include "scores/SettingsFile.h"
-#include "shell/Credits.h"
+#include "rules/Texts.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -21,28 +21,6 @@ namespace {
 
 const QSize kPreviewSize = twipsSize(2767, 2535);
 
-QString levelText(int index, bool french)
-{
-    static const char* const frenchTexts[] = {
-        "Niveau Débutant : Aucune couleur ne sera en double et il n'y aura pas de trous dans la "
-        "solution cachée.",
-        "Niveau Normal : Il peut y avoir des trous dans la solution cachée, c'est à dire que la "
-        "couleur 'trou' est ajoutée mais il n'y a pas de doubles.",
-        "Niveau Expert : Tous les coups sont permis : il peut avoir des doubles, des triples, 5 "
-        "couleurs identiques dans la solution cachée, de même que des trous.",
-    };
-    static const char* const englishTexts[] = {
-        "Level Beginner : No colors in double and there are no empty places in the hidden "
-        "solution.",
-        "Level Normal : There can be empty places in the solution, which means that the color "
-        "'empty' is added. But there are still no colors in double.",
-        "Level Expert : There can be doubles, triples or five same colors in the hidden solution, "
-        "and there is the color 'empty'.",
-    };
-    const int i = qBound(0, index, 2);
-    return QString::fromUtf8(french ? frenchTexts[i] : englishTexts[i]);
-}
-
 void centreOnScreen(QWidget& window)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -59,7 +37,7 @@ FrmOptions::FrmOptions(LiveSettings& live, const SettingsFile& settings, QWidget
 {
     // The caption is the same in both languages; the dialog has no close, minimise or maximise
     // button and stays out of the task bar.
-    setWindowTitle(QStringLiteral("Options du Korvi"));
+    setWindowTitle(uiText(TextId::OptionsTitle, Language::French));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
@@ -106,7 +84,7 @@ void FrmOptions::buildControls()
 
     // The style buttons are drawn as push buttons but behave as one exclusive choice.
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(i == 0 ? QStringLiteral("A") : QStringLiteral("B"), m_frames[0]);
+        auto* button = new QPushButton(uiText(i == 0 ? TextId::OptionsStyleA : TextId::OptionsStyleB, Language::French), m_frames[0]);
         button->setCheckable(true);
         button->setAutoDefault(false);
         button->setGeometry(twipsRect(i == 0 ? 900 : 1980, 2940, 795, 240));
@@ -159,7 +137,7 @@ void FrmOptions::buildControls()
     m_label9->setWordWrap(true);
     m_label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(uiText(TextId::Ok, Language::French), this);
     m_cmdOK->setGeometry(twipsRect(3960, 6000, 1215, 375));
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &FrmOptions::cmdOK_Click);
@@ -204,23 +182,21 @@ void FrmOptions::setFrenchApplied(std::function<bool()> frenchApplied)
 void FrmOptions::setLanguage(Language language)
 {
     m_applied = language;
-    const bool french = language == Language::French;
-    m_frames[0]->setTitle(french ? QStringLiteral("Style du Jeu") : QStringLiteral("Style of Game"));
-    m_frames[1]->setTitle(french ? QStringLiteral("Partie Chronomètrée") : QStringLiteral("Timed Game"));
-    m_frames[2]->setTitle(french ? QStringLiteral("Niveau de Jeu") : QStringLiteral("Level of Game"));
-    m_frames[3]->setTitle(french ? QStringLiteral("Langage") : QStringLiteral("Language"));
-    m_timerReponse[0]->setText(french ? QStringLiteral("OUI") : QStringLiteral("YES"));
-    m_timerReponse[1]->setText(french ? QStringLiteral("NON") : QStringLiteral("NO"));
-    m_niveauJeu[0]->setText(french ? QStringLiteral("Débutant") : QStringLiteral("Beginner"));
-    m_niveauJeu[1]->setText(QStringLiteral("Normal"));
-    m_niveauJeu[2]->setText(QStringLiteral("Expert"));
-    m_langage[0]->setText(QStringLiteral("Français"));
-    m_langage[1]->setText(QStringLiteral("English"));
-    m_cmdCancel->setText(french ? QStringLiteral("Annuler") : QStringLiteral("Undo"));
-    m_label9->setText(french ? credits::optionsNoticeFrench() : credits::optionsNoticeEnglish());
-    m_label1->setText(french
-        ? QStringLiteral("Déplacez le curseur sur un élément et vous lirez ici un aide rapide ...")
-        : QStringLiteral("Move your cursor over an object and you'll read here a rapid help ..."));
+    const Language lang = language;
+    m_frames[0]->setTitle(uiText(TextId::OptionsStyleFrame, lang));
+    m_frames[1]->setTitle(uiText(TextId::OptionsTimedFrame, lang));
+    m_frames[2]->setTitle(uiText(TextId::OptionsLevelFrame, lang));
+    m_frames[3]->setTitle(uiText(TextId::OptionsLanguageFrame, lang));
+    m_timerReponse[0]->setText(uiText(TextId::OptionsYes, lang));
+    m_timerReponse[1]->setText(uiText(TextId::OptionsNo, lang));
+    m_niveauJeu[0]->setText(uiText(TextId::LevelBeginner, lang));
+    m_niveauJeu[1]->setText(uiText(TextId::LevelNormal, lang));
+    m_niveauJeu[2]->setText(uiText(TextId::LevelExpert, lang));
+    m_langage[0]->setText(uiText(TextId::LanguageFrench, lang));
+    m_langage[1]->setText(uiText(TextId::LanguageEnglish, lang));
+    m_cmdCancel->setText(uiText(TextId::OptionsCancel, lang));
+    m_label9->setText(uiText(TextId::OptionsNotice, lang));
+    m_label1->setText(uiText(TextId::OptionsQuickHelp, lang));
 }
 
 void FrmOptions::open()
@@ -273,52 +249,27 @@ void FrmOptions::showLive()
 
 QString FrmOptions::hoverText(Hover element, int index, bool french)
 {
+    const Language lang = french ? Language::French : Language::English;
     switch (element) {
     case Hover::Background:
-        return french
-            ? QStringLiteral("Déplacez le curseur sur un élément et vous lirez ici un aide rapide ...")
-            : QStringLiteral("Move your cursor over an element to view a quick help here ...");
+        return uiText(TextId::HoverBackground, lang);
     case Hover::Frame1:
-        return french ? QStringLiteral("Ceci est la partie des options d'affichage du jeu de Korvi.")
-                      : QStringLiteral("This is the part of the screen options for the Korvi game.");
+        return uiText(TextId::HoverFrame1, lang);
     case Hover::Style_Fenetre:
-        return french
-            ? QStringLiteral("Ceci est un aperçu du style des fenêtres du Korvi\n\n"
-                             "Le Carré bleu est le plateau principal du Jeu\n"
-                             "Le Carré Rose est la fenêtre des couleurs\n"
-                             "Le Carré Jaune est la pioche")
-            : QStringLiteral("This is a preview of the windows of the Korvi Game\n\n"
-                             "The Blue square is the main window of the Game\n"
-                             "Thie pink square represents the window with the differents colors\n"
-                             "The yellow square is the ##### (#PIOCHE#)");
+        return uiText(TextId::HoverStylePreview, lang);
     case Hover::Timer_Reponse:
-        return french
-            ? QStringLiteral("La partie suivante sera chronomètrée, c'est à dire qu'un temps "
-                             "s'écoulera et que vous pourrez tenter de battre un records dans le "
-                             "HighScore, les meilleurs temps réalisés. Vous devez choisir OUI ou NON")
-            : QStringLiteral("The following game will be timed, which means you can try to reach "
-                             "the HighScore. You must choose YES or NO");
+        return uiText(TextId::HoverTimed, lang);
     case Hover::Niveau_Jeu:
-        return (french ? QStringLiteral("Vous pouvez ici choisir le niveau de jeu.\n\n")
-                       : QStringLiteral("You can choose here the level of game.\n\n"))
-               + levelText(index, french);
+        return uiText(TextId::HoverLevel, lang) +
+               uiText(TextId(int(TextId::HoverLevelBeginner) + qBound(0, index, 2)), lang);
     case Hover::Frame4:
-        return french ? QStringLiteral("Choisissez le Langage du Korvi")
-                      : QStringLiteral("Choose the language of the Korvi");
+        return uiText(TextId::HoverLanguage, lang);
     case Hover::Label1:
-        return french
-            ? QStringLiteral("Ceci est un aide rapide. Vous pouvez positionner le curseur de la "
-                             "souris au dessus d'un objet pour lire ici un aide instantané.")
-            : QStringLiteral("This is a quick help. Move your cursor over an element to view a "
-                             "quick help here.");
+        return uiText(TextId::HoverQuickHelp, lang);
     case Hover::CmdOK:
-        return french ? QStringLiteral("Cliquez ici pour enregistrer les changement et quitter "
-                                       "cette fenêtre d'options.")
-                      : QStringLiteral("Click here to save the changes and hide this window.");
+        return uiText(TextId::HoverOk, lang);
     case Hover::CmdCancel:
-        return french ? QStringLiteral("Cliquez ici pour annuler les changement et quitter cette "
-                                       "fenêtre d'options.")
-                      : QStringLiteral("Click here to undo any changes and hide this window.");
+        return uiText(TextId::HoverCancel, lang);
     }
     return {};
 }

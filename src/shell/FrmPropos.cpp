@@ -2,7 +2,7 @@
 
 #include "board/Artwork.h"
 #include "platform/Twips.h"
-#include "shell/Credits.h"
+#include "rules/Texts.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,6 +23,7 @@ FrmPropos::FrmPropos(QWidget* parent) : QDialog(parent)
     labelFont.setBold(true);
     auto label = [this, &labelFont](int left, int top, int width, int height) {
         auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
         l->setFont(labelFont);
         l->setGeometry(twipsRect(left, top, width, height));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -34,16 +35,16 @@ FrmPropos::FrmPropos(QWidget* parent) : QDialog(parent)
     m_label4[1]->setWordWrap(true);
     m_label4[0]->setWordWrap(true);
     m_label5 = label(750, 2640, 2085, 315);
-    m_label5->setText(credits::aboutSignature());
+    m_label5->setText(uiText(TextId::AboutSignature, Language::French));
     const int contactTops[] = {2940, 3240, 3540, 3870};
     const int contactWidths[] = {3015, 2775, 1665, 3105};
     for (int i = 0; i < 4; ++i) {
         m_contact[i] = label(750, contactTops[i], contactWidths[i], 315);
-        m_contact[i]->setText(credits::aboutContact(i));
-        m_contact[i]->setToolTip(credits::issueTracker());
+        m_contact[i]->setText(uiText(TextId(int(TextId::AboutContact1) + i), Language::French));
+        m_contact[i]->setToolTip(uiText(TextId::AboutContactTip, Language::French));
     }
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(uiText(TextId::Ok, Language::French), this);
     QFont buttonFont(QStringLiteral("Arial"));
     buttonFont.setPointSizeF(9.75);
     m_cmdOK->setFont(buttonFont);
@@ -57,11 +58,10 @@ FrmPropos::FrmPropos(QWidget* parent) : QDialog(parent)
 
 void FrmPropos::setLanguage(Language language)
 {
-    const bool french = language == Language::French;
-    setWindowTitle(french ? QStringLiteral("A propos du KORVI") : QStringLiteral("About the KORVI"));
-    m_label1->setText(french ? credits::aboutCreditFrench() : credits::aboutCreditEnglish());
-    m_label4[1]->setText(french ? credits::aboutNoticeFrench() : credits::aboutNoticeEnglish());
-    m_label4[0]->setText(french ? credits::aboutReportFrench() : credits::aboutReportEnglish());
+    setWindowTitle(uiText(TextId::AboutTitle, language));
+    m_label1->setText(uiText(TextId::AboutCredit, language));
+    m_label4[1]->setText(uiText(TextId::AboutNotice, language));
+    m_label4[0]->setText(uiText(TextId::AboutReport, language));
 }
 
 void FrmPropos::openOrdinary()

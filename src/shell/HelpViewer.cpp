@@ -1,4 +1,5 @@
 #include "shell/HelpViewer.h"
+#include "rules/Texts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ QString HelpViewer::documentPath()
 HelpViewer::HelpViewer(QString path, QWidget* parent)
     : QWidget(parent, Qt::Window), m_path(std::move(path))
 {
-    setWindowTitle(QStringLiteral("Aide du Korvi - Korvi Help"));
+    setWindowTitle(uiText(TextId::HelpTitle, Language::French));
     resize(620, 560);
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);

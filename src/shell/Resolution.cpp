@@ -51,11 +51,11 @@ void Resolution::Form_Load()
     // most runs never show them.
     m_colours = std::make_unique<ColourWindow>();
     m_options = std::make_unique<FrmOptions>(m_live, m_settings);
-    m_options->setFrenchApplied([this] { return m_lang == QLatin1String("Francais"); });
+    m_options->setFrenchApplied([this] { return m_applied == Language::French; });
     connect(m_options.get(), &QDialog::accepted, this, &Resolution::optionsAccepted);
 
-    for (int k = 0; k < 3; ++k) {
-        auto menu = std::make_unique<DropDownMenu>(static_cast<DropDownMenu::Kind>(k));
+    for (int k = 0; k < kMenuCount; ++k) {
+        auto menu = std::make_unique<DropDownMenu>(static_cast<MenuId>(k));
         connect(menu.get(), &DropDownMenu::itemChosen, this, [this, k](int item) { runMenuItem(k, item); });
         connect(menu.get(), &DropDownMenu::closed, this, &Resolution::Command1_Click);
         m_menus[static_cast<std::size_t>(k)] = std::move(menu);
@@ -116,14 +116,17 @@ std::array<DropDownMenu*, 3> Resolution::menus() const
     return {m_menus[0].get(), m_menus[1].get(), m_menus[2].get()};
 }
 
+int Resolution::Check1() const
+{
+    return m_board && m_board->kind() == BoardKind::Normal ? 1 : 0;
+}
+
 void Resolution::Main()
 {
-    if (chooseBoard(QSizeF(screenPixels()), m_live.style()) == BoardKind::Normal) {
+    if (chooseBoard(QSizeF(screenPixels()), m_live.style()) == BoardKind::Normal)
         StartNormalBoard();
-        m_check1 = 1;
-    } else {
+    else
         StartLowBoard();
-    }
 }
 
 void Resolution::createBoard(BoardKind kind)
@@ -146,20 +149,20 @@ void Resolution::createBoard(BoardKind kind)
 
 void Resolution::StartNormalBoard()
 {
-    // The splash is painted before the board's work begins and is gone before the board shows.
-    Splash splash;
-    if (m_opts.splash) splash.showAndPaint();
-    createBoard(BoardKind::Normal);
-    m_board->Form_Load();
-    splash.hide();
-    m_board->show();
+    startBoard(BoardKind::Normal);
 }
 
 void Resolution::StartLowBoard()
 {
+    startBoard(BoardKind::Compact);
+}
+
+void Resolution::startBoard(BoardKind kind)
+{
+    // The splash is painted before the board's work begins and is gone before the board shows.
     Splash splash;
     if (m_opts.splash) splash.showAndPaint();
-    createBoard(BoardKind::Compact);
+    createBoard(kind);
     m_board->Form_Load();
     splash.hide();
     m_board->show();
@@ -172,7 +175,7 @@ void Resolution::restoreButtonBeforeCommand(int k)
 {
     // The normal board puts the button's up picture back before the command; the compact board
     // leaves it to the drop-down's focus loss.
-    if (m_check1 == 1 && m_board) m_board->setMenuButtonDown(k, false);
+    if (Check1() == 1) m_board->setMenuButtonDown(k, false);
 }
 
 void Resolution::Menu_Nouveau_Click()
@@ -252,7 +255,7 @@ void Resolution::Menu_Aide_Help_Click()
 void Resolution::menu_a_propos_Click()
 {
     restoreButtonBeforeCommand(2);
-    if (m_check1 == 1)
+    if (Check1() == 1)
         about().openOrdinary();
     else
         about().openTopMost();
@@ -279,21 +282,23 @@ void Resolution::optionsAccepted()
 
 void Resolution::runMenuItem(int menuIndex, int item)
 {
-    using Entry = void (Resolution::*)();
-    static constexpr Entry game[] = {&Resolution::Menu_Nouveau_Click, &Resolution::Menu_Abandonner_Click,
-                                     &Resolution::Menu_Quitter_Click};
-    static constexpr Entry options[] = {&Resolution::Menu_SeeColor_Click, &Resolution::Menu_HighScore_Click,
-                                        &Resolution::Menu_Melanger_Click,
-                                        &Resolution::Menu_Options_Options_Click};
-    static constexpr Entry help[] = {&Resolution::Menu_Aide_Help_Click, &Resolution::menu_a_propos_Click};
-    Entry entry = nullptr;
-    if (menuIndex == 0 && item >= 0 && item < 3)
-        entry = game[item];
-    else if (menuIndex == 1 && item >= 0 && item < 4)
-        entry = options[item];
-    else if (menuIndex == 2 && item >= 0 && item < 2)
-        entry = help[item];
-    if (entry) (this->*entry)();
+    if (menuIndex < 0 || menuIndex >= kMenuCount) return;
+    if (const Command* c = menuCommand(static_cast<MenuId>(menuIndex), item)) runCommand(c->id);
+}
+
+void Resolution::runCommand(CommandId id)
+{
+    switch (id) {
+    case CommandId::NewGame: Menu_Nouveau_Click(); return;
+    case CommandId::GiveUp: Menu_Abandonner_Click(); return;
+    case CommandId::Quit: Menu_Quitter_Click(); return;
+    case CommandId::SeeColours: Menu_SeeColor_Click(); return;
+    case CommandId::HighScore: Menu_HighScore_Click(); return;
+    case CommandId::ShufflePool: Menu_Melanger_Click(); return;
+    case CommandId::Options: Menu_Options_Options_Click(); return;
+    case CommandId::HelpTopics: Menu_Aide_Help_Click(); return;
+    case CommandId::About: menu_a_propos_Click(); return;
+    }
 }
 
 } // namespace korvi

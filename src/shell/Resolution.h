@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Command.h"
 #include "rules/BoardModel.h"
 #include "rules/LiveSettings.h"
 #include "scores/SettingsFile.h"
@@ -59,9 +60,10 @@ public:
     const QString& helpPath() const { return m_helpPath; }
     const SettingsFile& settingsFile() const { return m_settings; }
     LiveSettings& live() { return m_live; }
-    int Check1() const { return m_check1; } // 1 normal board in use, 0 compact board
-    const QString& Lang() const { return m_lang; }
-    void setLang(const QString& marker) { m_lang = marker; }
+    int Check1() const; // 1 normal board in use, 0 compact board (or none yet)
+    // The language the last language table applied; none before the first one.
+    std::optional<Language> appliedLanguage() const { return m_applied; }
+    void setAppliedLanguage(Language language) { m_applied = language; }
     // The language table's texts for the windows created on first use: the ones that exist take
     // them now, the others when they are created. Creates none of them.
     void setWindowsLanguage(Language language);
@@ -101,9 +103,11 @@ public:
 
     // Runs a menu item's command, as the drop-downs do after their click sound.
     void runMenuItem(int menu, int item);
+    void runCommand(CommandId id);
 
 private:
     void createBoard(BoardKind kind);
+    void startBoard(BoardKind kind);
     void restoreButtonBeforeCommand(int k);
     void openOptions();
 
@@ -111,8 +115,7 @@ private:
     QString m_helpPath;
     SettingsFile m_settings;
     LiveSettings m_live;
-    int m_check1 = 0;
-    QString m_lang = QStringLiteral("Langue");
+    std::optional<Language> m_applied; // none until a language table has run
     std::optional<Language> m_windowsLanguage; // none until a language table has run
 
     std::unique_ptr<RandomSource> m_ownRandom;

@@ -83,7 +83,13 @@ const TableText kTexts[] = {
     {"board.Label2", [](Resolution& r) { return r.board()->lineTitleText(); },
      "Numéro de la Ligne :", "Current Line :"},
     {"board.QuelleLigne", [](Resolution& r) { return r.board()->lineLabelText(); }, "PERDU !!!", "LOST !!!"},
-    {"Resolution.Lang", [](Resolution& r) { return r.Lang(); }, "Francais", "Anglais"},
+    {"Resolution.Lang",
+     [](Resolution& r) {
+         const std::optional<Language> applied = r.appliedLanguage();
+         return !applied ? QStringLiteral("Langue")
+                         : *applied == Language::French ? QStringLiteral("Francais") : QStringLiteral("Anglais");
+     },
+     "Francais", "Anglais"},
 };
 
 QStringList shownTexts(Resolution& r)
@@ -239,7 +245,7 @@ void TstLangue::okSwitchesEveryTable()
     Shell s;
     s.saveOptions(test::styleFor(kind), from);
     Resolution& r = s.start();
-    QCOMPARE(r.Lang(), from == Language::French ? QStringLiteral("Francais") : QStringLiteral("Anglais"));
+    QCOMPARE(r.appliedLanguage(), std::optional<Language>(from));
     QCOMPARE(picturesNotIn(r, from, false), QStringList()); // the items pick theirs up at the first opening
     const QString caption = s.board().windowTitle();
     QVERIFY(caption.startsWith(captionPrefix(from)));

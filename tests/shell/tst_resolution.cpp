@@ -220,7 +220,7 @@ void TstResolution::boardChoice()
     QCOMPARE(r.live().style(), style);
     QVERIFY(r.options().Appart(int(style))->isChecked());
     QCOMPARE(option(s, "Position"), QString::number(int(style)));
-    QCOMPARE(r.Lang(), QStringLiteral("Francais"));
+    QCOMPARE(r.appliedLanguage(), std::optional<Language>(Language::French));
     QVERIFY(r.board()->model().lineLabel().isRunning());
 }
 
@@ -249,7 +249,7 @@ void TstResolution::firstRunWritesTheDefaultsThenTheCredit()
     QCOMPARE(r.board()->kind(), BoardKind::Normal);
     QCOMPARE(r.live().timing(), Timing::Timed);
     QCOMPARE(r.live().level(), Level::Normal);
-    QCOMPARE(r.Lang(), QStringLiteral("Francais"));
+    QCOMPARE(r.appliedLanguage(), std::optional<Language>(Language::French));
 }
 
 void TstResolution::laterStartRewritesOnlyTheCredit()

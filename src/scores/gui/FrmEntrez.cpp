@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "scores/dsEncrypt.h"
 #include "scores/gui/FrmHighScore.h"
+#include "rules/Texts.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -71,6 +72,7 @@ FrmEntrez::FrmEntrez(FrmHighScore& highScore, const SettingsFile& settings, QWid
     setFixedSize(twipsSize(4680, 1365));
 
     m_label1 = new QLabel(this);
+    m_label1->setTextFormat(Qt::PlainText);
     m_label1->setGeometry(twipsRect(60, 60, 4575, 555));
     m_label1->setFont(windowFont(QStringLiteral("Arial"), 9.75));
     m_label1->setWordWrap(true);
@@ -83,12 +85,13 @@ FrmEntrez::FrmEntrez(FrmHighScore& highScore, const SettingsFile& settings, QWid
     m_text1->setValidator(new AlphabetValidator(m_text1));
     m_text1->installEventFilter(this);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(uiText(TextId::Ok, Language::French), this);
     m_ok->setGeometry(twipsRect(3510, 660, 915, 615));
     m_ok->setFont(windowFont(QStringLiteral("Arial"), 14.25));
     connect(m_ok, &QPushButton::clicked, this, &FrmEntrez::Command1_Click);
 
     m_label2 = new QLabel(this);
+    m_label2->setTextFormat(Qt::PlainText);
     m_label2->setGeometry(twipsRect(60, 1140, 3075, 195));
     m_label2->setFont(windowFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_label2->setAttribute(Qt::WA_TranslucentBackground);
@@ -98,24 +101,17 @@ FrmEntrez::FrmEntrez(FrmHighScore& highScore, const SettingsFile& settings, QWid
     m_text1->setText(prompt());
 }
 
-QString FrmEntrez::prompt() { return QStringLiteral("Entrez ici votre nom..."); }
+QString FrmEntrez::prompt() { return uiText(TextId::EntryPromptInitial, Language::French); }
 
 void FrmEntrez::setLanguage(Language language)
 {
-    const bool french = language == Language::French;
-    setWindowTitle(french ? QStringLiteral("Bravo !!!") : QStringLiteral("Well Done !!!"));
-    m_label1->setText(french
-        ? QStringLiteral("Entrez votre nom dans la case ci dessous, Vous venez d'entrer dans le "
-                         "Highscore, FELICITATIONS !!!")
-        : QStringLiteral("Enter your name here, you just entered in the Highscore. "
-                         "CONGRATULATIONS !!!"));
+    setWindowTitle(uiText(TextId::EntryTitle, language));
+    m_label1->setText(uiText(TextId::EntryCongratulations, language));
     fitWrappedText(m_label1, 9.75);
-    m_label2->setText(french ? QStringLiteral("Maximum 12 lettres SVP ...")
-                             : QStringLiteral("Maximum 12 letters ..."));
+    m_label2->setText(uiText(TextId::EntryMaximum, language));
     // A text set by the program is never cut to the typing limit.
     m_text1->setMaxLength(kNoLimit);
-    m_text1->setText(french ? QStringLiteral("Entrez ici votre nom ...")
-                            : QStringLiteral("Enter your name here ..."));
+    m_text1->setText(uiText(TextId::EntryPrompt, language));
 }
 
 void FrmEntrez::Form_Activate()

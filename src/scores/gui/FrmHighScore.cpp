@@ -1,6 +1,7 @@
 #include "scores/gui/FrmHighScore.h"
 
 #include "platform/Twips.h"
+#include "rules/Texts.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -43,6 +44,9 @@ QLabel* makeLabel(QWidget* parent, const QRect& box, const QFont& font,
                   Qt::Alignment alignment = Qt::AlignLeft, const QString& text = {})
 {
     auto* label = new QLabel(text, parent);
+    // Names and values come from the player and from the settings file: shown exactly as typed,
+    // never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setProperty(kBoxProperty, box);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -69,7 +73,7 @@ FrmHighScore::FrmHighScore(const SettingsFile& settings, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_settings(settings)
 {
-    setWindowTitle(QStringLiteral("HighScore"));
+    setWindowTitle(uiText(TextId::HighScoreTitle, Language::French));
     setFixedSize(twipsSize(5325, 3015));
     setAutoFillBackground(false);
 
@@ -77,7 +81,7 @@ FrmHighScore::FrmHighScore(const SettingsFile& settings, QWidget* parent)
 
     m_label[0] = makeLabel(this, twipsRect(240, 210, 4800, 465),
                            windowFont(QStringLiteral("Arial"), 20.25, false, true), Qt::AlignLeft,
-                           QStringLiteral("KORVI HIGHSCORE"));
+                           uiText(TextId::HighScoreHeader, Language::French));
     QPalette title = m_label[0]->palette();
     title.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
     m_label[0]->setPalette(title);
@@ -92,7 +96,7 @@ FrmHighScore::FrmHighScore(const SettingsFile& settings, QWidget* parent)
     m_label[4] = makeLabel(this, twipsRect(1020, 1860, 375, 240), sans);
     m_name = makeLabel(this, twipsRect(1680, 1860, 975, 240), sans);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(uiText(TextId::Ok, Language::French), this);
     m_ok->setGeometry(twipsRect(1860, 2310, 915, 495));
     m_ok->setFont(windowFont(QStringLiteral("Arial"), 20.25, true));
     m_ok->setStyleSheet(kButtonStyle);
@@ -113,15 +117,12 @@ FrmHighScore::FrmHighScore(const SettingsFile& settings, QWidget* parent)
 void FrmHighScore::setLanguage(Language language)
 {
     m_language = language;
-    const bool french = language == Language::French;
-    setLabelText(m_label[1], french ? QStringLiteral("Meilleur Temps actuellement réalisé :")
-                                    : QStringLiteral("Best Time Made :"));
-    setLabelText(m_label[2], french ? QStringLiteral("En :") : QStringLiteral("In :"));
-    setLabelText(m_label[3], french ? QStringLiteral("Secondes") : QStringLiteral("Seconds"));
-    setLabelText(m_label[4], french ? QStringLiteral("Par :") : QStringLiteral("By :"));
-    setLabelText(m_label[5], french ? QStringLiteral("Ligne(s)") : QStringLiteral("Line(s)"));
-    m_erase->setText(french ? QStringLiteral("Effacer le HighScore")
-                            : QStringLiteral("Erase the HighScore"));
+    setLabelText(m_label[1], uiText(TextId::HighScoreBestTime, language));
+    setLabelText(m_label[2], uiText(TextId::HighScoreIn, language));
+    setLabelText(m_label[3], uiText(TextId::HighScoreSeconds, language));
+    setLabelText(m_label[4], uiText(TextId::HighScoreBy, language));
+    setLabelText(m_label[5], uiText(TextId::HighScoreLines, language));
+    m_erase->setText(uiText(TextId::HighScoreErase, language));
 }
 
 void FrmHighScore::VoyonsVoir(const SettingsFile& settings, Language selected)
@@ -130,8 +131,7 @@ void FrmHighScore::VoyonsVoir(const SettingsFile& settings, Language selected)
     if (!stored) {
         // A first look with no settings file creates it with the reset record.
         Record reset = SettingsFile::resetRecord();
-        reset.name = selected == Language::French ? QStringLiteral("Anonyme")
-                                                  : QStringLiteral("Anonymous");
+        reset.name = uiText(TextId::HighScoreResetName, selected);
         settings.writeRecord(reset);
         stored = reset;
     }
@@ -163,9 +163,7 @@ void FrmHighScore::Command1_Click() { hide(); }
 
 void FrmHighScore::Command2_Click()
 {
-    const QString question = m_language == Language::French
-        ? QStringLiteral("Voulez-vous réellement effacer le HighScore ?")
-        : QStringLiteral("Do you really want to erase the HighScore ?");
+    const QString question = uiText(TextId::HighScoreEraseQuestion, m_language);
     if (!m_asking || !m_asking(question))
         return;
 
@@ -177,7 +175,7 @@ void FrmHighScore::Command2_Click()
 
 bool FrmHighScore::askWithMessageBox(QWidget* parent, const QString& question)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Confirmation"), question,
+    QMessageBox box(QMessageBox::NoIcon, uiText(TextId::ConfirmationTitle, Language::French), question,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

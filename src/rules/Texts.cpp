@@ -1,0 +1,205 @@
+#include "rules/Texts.h"
+
+#include <array>
+
+namespace korvi {
+
+namespace {
+
+struct Entry
+{
+    TextId id;
+    const char* french;
+    const char* english; // nullptr: the same as the French text
+};
+
+constexpr Entry kTexts[] = {
+    {TextId::LineWon, "GAGNE !!!", "WON !!!"},
+    {TextId::LineLost, "PERDU !!!", "LOST !!!"},
+    {TextId::WinMessage, "Bravo ! Vous avez gagné en %1 Ligne(s) !", "Well Done ! You won in %1 Ligne(s) !"},
+    {TextId::WinBoxTitle, "Korvi", nullptr},
+    {TextId::ClockOver, "FINI", nullptr},
+    {TextId::ClockPause, "Pause", nullptr},
+    {TextId::BoardTitle, "KORVI", nullptr},
+    {TextId::BoardCaption, "KORVI", nullptr},
+    // One credit after either prefix: it is a name, not a sentence to translate.
+    {TextId::BoardCaptionCredit, "KORVI Programmé par Korvi Team", "KORVI Programmed by Korvi Team"},
+    {TextId::CoverText, "Pions Cachés", "Hidden ***"},
+    {TextId::LineTitle, "Numéro de la Ligne :", "Current Line :"},
+    {TextId::PoolTitle, "Pioche", nullptr},
+    {TextId::CheatButton, "Tricher", nullptr},
+    // The right-click menus speak French in both languages.
+    {TextId::PopupImpossible, "Commande Impossible Actuellement", nullptr},
+    {TextId::PopupSameColour, "Mettre les mêmes couleurs que la ligne précédente", nullptr},
+    {TextId::ButtonValidate, "Valider", "Validate"},
+    {TextId::ButtonShuffle, "Mélanger", "Shuffle"},
+
+    {TextId::MenuBarGame, "Jeu", "Game"},
+    {TextId::MenuBarOptions, "Options", nullptr},
+    {TextId::MenuBarHelp, "Aide", "Help"},
+    {TextId::ItemNewGame, "Nouveau", "New Game"},
+    {TextId::ItemGiveUp, "Abandonner", "Give Up"},
+    {TextId::ItemQuit, "Quitter", "Quit"},
+    {TextId::ItemSeeColours, "Voir Les Couleurs", "See Colours"},
+    {TextId::ItemSeeHighScore, "Voir Le HighScore", "See HighScore"},
+    {TextId::ItemShufflePool, "Mélanger La Pioche", "Shuffle Pool"},
+    {TextId::ItemOptions, "Options", nullptr},
+    {TextId::ItemHelpTopics, "Rubriques d'Aide", "Help Topics"},
+    {TextId::ItemAbout, "A Propos ...", "About ..."},
+
+    {TextId::ColourWindowTitle, "Couleurs", "Colors"},
+    {TextId::ColourShowCaption, "Voir les Couleurs", nullptr},
+    {TextId::ColourHideCaption, "Cacher les Couleurs", nullptr},
+
+    {TextId::Ok, "OK", nullptr},
+    {TextId::EntryTitle, "Bravo !!!", "Well Done !!!"},
+    {TextId::EntryCongratulations,
+     "Entrez votre nom dans la case ci dessous, Vous venez d'entrer dans le Highscore, FELICITATIONS !!!",
+     "Enter your name here, you just entered in the Highscore. CONGRATULATIONS !!!"},
+    {TextId::EntryMaximum, "Maximum 12 lettres SVP ...", "Maximum 12 letters ..."},
+    {TextId::EntryPrompt, "Entrez ici votre nom ...", "Enter your name here ..."},
+    {TextId::EntryPromptInitial, "Entrez ici votre nom...", nullptr},
+    {TextId::HighScoreTitle, "HighScore", nullptr},
+    {TextId::HighScoreHeader, "KORVI HIGHSCORE", nullptr},
+    {TextId::HighScoreBestTime, "Meilleur Temps actuellement réalisé :", "Best Time Made :"},
+    {TextId::HighScoreIn, "En :", "In :"},
+    {TextId::HighScoreSeconds, "Secondes", "Seconds"},
+    {TextId::HighScoreBy, "Par :", "By :"},
+    {TextId::HighScoreLines, "Ligne(s)", "Line(s)"},
+    {TextId::HighScoreErase, "Effacer le HighScore", "Erase the HighScore"},
+    {TextId::HighScoreResetName, "Anonyme", "Anonymous"},
+    {TextId::HighScoreEraseQuestion, "Voulez-vous réellement effacer le HighScore ?",
+     "Do you really want to erase the HighScore ?"},
+    {TextId::ConfirmationTitle, "Confirmation", nullptr},
+
+    {TextId::OptionsTitle, "Options du Korvi", nullptr},
+    {TextId::OptionsStyleFrame, "Style du Jeu", "Style of Game"},
+    {TextId::OptionsTimedFrame, "Partie Chronomètrée", "Timed Game"},
+    {TextId::OptionsLevelFrame, "Niveau de Jeu", "Level of Game"},
+    {TextId::OptionsLanguageFrame, "Langage", "Language"},
+    {TextId::OptionsStyleA, "A", nullptr},
+    {TextId::OptionsStyleB, "B", nullptr},
+    {TextId::OptionsYes, "OUI", "YES"},
+    {TextId::OptionsNo, "NON", "NO"},
+    {TextId::LevelBeginner, "Débutant", "Beginner"},
+    {TextId::LevelNormal, "Normal", nullptr},
+    {TextId::LevelExpert, "Expert", nullptr},
+    {TextId::LanguageFrench, "Français", nullptr},
+    {TextId::LanguageEnglish, "English", nullptr},
+    {TextId::OptionsCancel, "Annuler", "Undo"},
+    {TextId::OptionsNotice,
+     "Niveau et chronomètre : dès la partie suivante.\n\nStyle du jeu : au prochain démarrage.\n\n"
+     "KORVI, un jeu de l'équipe Korvi",
+     "The level and the timing apply from the next game.\n\n"
+     "The style of game applies the next time Korvi starts.\n\nMade by the Korvi team."},
+    {TextId::OptionsQuickHelp, "Déplacez le curseur sur un élément et vous lirez ici un aide rapide ...",
+     "Move your cursor over an object and you'll read here a rapid help ..."},
+    {TextId::HoverBackground, "Déplacez le curseur sur un élément et vous lirez ici un aide rapide ...",
+     "Move your cursor over an element to view a quick help here ..."},
+    {TextId::HoverFrame1, "Ceci est la partie des options d'affichage du jeu de Korvi.",
+     "This is the part of the screen options for the Korvi game."},
+    {TextId::HoverStylePreview,
+     "Ceci est un aperçu du style des fenêtres du Korvi\n\n"
+     "Le Carré bleu est le plateau principal du Jeu\n"
+     "Le Carré Rose est la fenêtre des couleurs\n"
+     "Le Carré Jaune est la pioche",
+     "This is a preview of the windows of the Korvi Game\n\n"
+     "The Blue square is the main window of the Game\n"
+     "Thie pink square represents the window with the differents colors\n"
+     "The yellow square is the ##### (#PIOCHE#)"},
+    {TextId::HoverTimed,
+     "La partie suivante sera chronomètrée, c'est à dire qu'un temps s'écoulera et que vous pourrez "
+     "tenter de battre un records dans le HighScore, les meilleurs temps réalisés. Vous devez choisir "
+     "OUI ou NON",
+     "The following game will be timed, which means you can try to reach the HighScore. You must "
+     "choose YES or NO"},
+    {TextId::HoverLevel, "Vous pouvez ici choisir le niveau de jeu.\n\n",
+     "You can choose here the level of game.\n\n"},
+    {TextId::HoverLevelBeginner,
+     "Niveau Débutant : Aucune couleur ne sera en double et il n'y aura pas de trous dans la solution "
+     "cachée.",
+     "Level Beginner : No colors in double and there are no empty places in the hidden solution."},
+    {TextId::HoverLevelNormal,
+     "Niveau Normal : Il peut y avoir des trous dans la solution cachée, c'est à dire que la couleur "
+     "'trou' est ajoutée mais il n'y a pas de doubles.",
+     "Level Normal : There can be empty places in the solution, which means that the color 'empty' is "
+     "added. But there are still no colors in double."},
+    {TextId::HoverLevelExpert,
+     "Niveau Expert : Tous les coups sont permis : il peut avoir des doubles, des triples, 5 couleurs "
+     "identiques dans la solution cachée, de même que des trous.",
+     "Level Expert : There can be doubles, triples or five same colors in the hidden solution, and there "
+     "is the color 'empty'."},
+    {TextId::HoverLanguage, "Choisissez le Langage du Korvi", "Choose the language of the Korvi"},
+    {TextId::HoverQuickHelp,
+     "Ceci est un aide rapide. Vous pouvez positionner le curseur de la souris au dessus d'un objet pour "
+     "lire ici un aide instantané.",
+     "This is a quick help. Move your cursor over an element to view a quick help here."},
+    {TextId::HoverOk, "Cliquez ici pour enregistrer les changement et quitter cette fenêtre d'options.",
+     "Click here to save the changes and hide this window."},
+    {TextId::HoverCancel, "Cliquez ici pour annuler les changement et quitter cette fenêtre d'options.",
+     "Click here to undo any changes and hide this window."},
+
+    {TextId::AboutTitle, "A propos du KORVI", "About the KORVI"},
+    {TextId::AboutCredit, "KORVI, un jeu de l'équipe Korvi", "This game was made by the Korvi team"},
+    {TextId::AboutNotice, "Merci de jouer au KORVI ! Trouvez la combinaison cachée en douze lignes au plus.",
+     "Thank you for playing KORVI! Find the hidden row within twelve lines."},
+    {TextId::AboutReport,
+     "Si vous constatez des bugs ou si vous voulez indiquer une modification dans l'interêt du jeu, alors "
+     "contactez-moi à l'adresse suivante :",
+     "If you find any bugs or if you think this game needs an improvement, then contact me at the "
+     "following adress :"},
+    {TextId::AboutSignature, "Korvi Team", nullptr},
+    // Where players report problems, split to fit the four contact lines.
+    {TextId::AboutContact1, "Suivi des tickets", nullptr},
+    {TextId::AboutContact2, "du projet Korvi", nullptr},
+    {TextId::AboutContact3, "(issues)", nullptr},
+    {TextId::AboutContact4, "Merci ! Thank you !", nullptr},
+    {TextId::AboutContactTip, "the issue tracker of the Korvi project", nullptr},
+    {TextId::HelpTitle, "Aide du Korvi - Korvi Help", nullptr},
+    {TextId::FarewellCredit, "KORVI par l'équipe Korvi", nullptr},
+    {TextId::FarewellNotice,
+     "Merci d'avoir joué au KORVI ! À bientôt pour une nouvelle partie.\n\n"
+     "Thank you for playing KORVI! See you soon for another game.",
+     nullptr},
+
+    {TextId::ColourEmpty, "vide", "empty"},
+    {TextId::ColourRed, "rouge", "red"},
+    {TextId::ColourBlue, "bleu", "blue"},
+    {TextId::ColourGreen, "vert", "green"},
+    {TextId::ColourYellow, "jaune", "yellow"},
+    {TextId::ColourOrange, "orange", nullptr},
+    {TextId::ColourPurple, "violet", "purple"},
+    {TextId::ColourCyan, "cyan", nullptr},
+    {TextId::ColourWhite, "blanc", "white"},
+    {TextId::MarkNone, "sans marque", "no mark"},
+    {TextId::MarkDot, "point", "dot"},
+    {TextId::MarkRing, "anneau", "ring"},
+    {TextId::MarkBar, "barre", "bar"},
+    {TextId::MarkCross, "croix", "cross"},
+    {TextId::MarkTriangle, "triangle", nullptr},
+    {TextId::MarkSquare, "carré", "square"},
+    {TextId::MarkStar, "étoile", "star"},
+    {TextId::MarkDiamond, "losange", "diamond"},
+};
+
+constexpr bool inOrder()
+{
+    for (std::size_t i = 0; i < std::size(kTexts); ++i)
+        if (static_cast<std::size_t>(kTexts[i].id) != i)
+            return false;
+    return std::size(kTexts) == static_cast<std::size_t>(TextId::Count);
+}
+static_assert(inOrder(), "one entry per text, in the order of TextId");
+
+} // namespace
+
+QString uiText(TextId id, Language language)
+{
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= std::size(kTexts))
+        return {};
+    const Entry& e = kTexts[i];
+    return QString::fromUtf8(language == Language::English && e.english ? e.english : e.french);
+}
+
+} // namespace korvi

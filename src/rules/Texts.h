@@ -1,0 +1,136 @@
+#pragma once
+
+#include "rules/LiveSettings.h"
+
+#include <QString>
+
+namespace korvi {
+
+// Every text the player reads, once, in both languages. Windows, the language tables, painted
+// words and (later) accessible names all take their texts from here, so a reworded text or a
+// new language touches this table and nothing else. Texts with one form for both languages are
+// given once.
+enum class TextId {
+    // The board
+    LineWon,            // "GAGNE !!!"
+    LineLost,           // "PERDU !!!"
+    WinMessage,         // %1: the lines played
+    WinBoxTitle,
+    ClockOver,
+    ClockPause,
+    BoardTitle,
+    BoardCaption,       // the caption before the first language table runs
+    BoardCaptionCredit, // the caption the language tables write
+    CoverText,
+    LineTitle,
+    PoolTitle,
+    CheatButton,
+    PopupImpossible,
+    PopupSameColour,
+    ButtonValidate,
+    ButtonShuffle,
+    // The menu bar and its drop-downs
+    MenuBarGame,
+    MenuBarOptions,
+    MenuBarHelp,
+    ItemNewGame,
+    ItemGiveUp,
+    ItemQuit,
+    ItemSeeColours,
+    ItemSeeHighScore,
+    ItemShufflePool,
+    ItemOptions,
+    ItemHelpTopics,
+    ItemAbout,
+    // The colour notepad
+    ColourWindowTitle,
+    ColourShowCaption,
+    ColourHideCaption,
+    // Name entry and high score
+    Ok,
+    EntryTitle,
+    EntryCongratulations,
+    EntryMaximum,
+    EntryPrompt,        // what the language tables put in the box
+    EntryPromptInitial, // what every activation puts in the box
+    HighScoreTitle,
+    HighScoreHeader,
+    HighScoreBestTime,
+    HighScoreIn,
+    HighScoreSeconds,
+    HighScoreBy,
+    HighScoreLines,
+    HighScoreErase,
+    HighScoreResetName,
+    HighScoreEraseQuestion,
+    ConfirmationTitle,
+    // The options dialog
+    OptionsTitle,
+    OptionsStyleFrame,
+    OptionsTimedFrame,
+    OptionsLevelFrame,
+    OptionsLanguageFrame,
+    OptionsStyleA,
+    OptionsStyleB,
+    OptionsYes,
+    OptionsNo,
+    LevelBeginner,
+    LevelNormal,
+    LevelExpert,
+    LanguageFrench,
+    LanguageEnglish,
+    OptionsCancel,
+    OptionsNotice,
+    OptionsQuickHelp,      // the quick help's first text
+    HoverBackground,
+    HoverFrame1,
+    HoverStylePreview,
+    HoverTimed,
+    HoverLevel,            // followed by the level's own text
+    HoverLevelBeginner,
+    HoverLevelNormal,
+    HoverLevelExpert,
+    HoverLanguage,
+    HoverQuickHelp,
+    HoverOk,
+    HoverCancel,
+    // About, help and the farewell
+    AboutTitle,
+    AboutCredit,
+    AboutNotice,
+    AboutReport,
+    AboutSignature,
+    AboutContact1,
+    AboutContact2,
+    AboutContact3,
+    AboutContact4,
+    AboutContactTip,
+    HelpTitle,
+    FarewellCredit,
+    FarewellNotice,
+    // Colours and their marks
+    ColourEmpty,
+    ColourRed,
+    ColourBlue,
+    ColourGreen,
+    ColourYellow,
+    ColourOrange,
+    ColourPurple,
+    ColourCyan,
+    ColourWhite,
+    MarkNone,
+    MarkDot,
+    MarkRing,
+    MarkBar,
+    MarkCross,
+    MarkTriangle,
+    MarkSquare,
+    MarkStar,
+    MarkDiamond,
+
+    Count
+};
+
+QString uiText(TextId id, Language language);
+
+} // namespace korvi
