@@ -66,6 +66,8 @@ private slots:
     void recordCheck();
     void pendingRecordIsKeptFromWorseGames_data();
     void pendingRecordIsKeptFromWorseGames();
+    void namesAreShownAsTypedNotAsMarkup_data();
+    void namesAreShownAsTypedNotAsMarkup();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -302,6 +304,41 @@ void TestNameEntry::pendingRecordIsKeptFromWorseGames()
     QTEST(record->lines, "storedLines");
     QTEST(record->time, "storedTime");
     QCOMPARE(record->name, QStringLiteral("Ann"));
+}
+
+void TestNameEntry::namesAreShownAsTypedNotAsMarkup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("typed"); // typed after a record, or read from a hand-edited file
+    const QStringList names{QStringLiteral("<b>Ada"), QStringLiteral("a<br>b"), QStringLiteral("AT&amp;T"),
+                            QStringLiteral("<img src=x>"), QStringLiteral("Ada")};
+    for (const QString& name : names) {
+        QTest::addRow("%s, typed", qPrintable(name)) << name << true;
+        QTest::addRow("%s, from the file", qPrintable(name)) << name << false;
+    }
+}
+
+// A name once went through Qt's guess of the text format: "<b>Ada" showed a bold "Ada", and a
+// hand-edited file could make the window load local pictures. A name is text, nothing else.
+void TestNameEntry::namesAreShownAsTypedNotAsMarkup()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, typed);
+
+    if (typed) {
+        m_entry->show();
+        type(m_entry->Text1(), name + QStringLiteral("\r"));
+    } else {
+        QVERIFY(m_file->writeRecord(Record{QStringLiteral("35"), name, QStringLiteral("4")}));
+        m_highScore->VoyonsVoir(*m_file, Language::English);
+    }
+
+    QLabel* shown = m_highScore->Qui();
+    QCOMPARE(shown->text(), name);
+    // Shown whole: as wide as the text itself on one line, nothing read as a tag or an entity.
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+    QVERIFY(shown->sizeHint().width() >= QFontMetrics(shown->font()).horizontalAdvance(name));
+    QVERIFY(shown->sizeHint().height() < 2 * QFontMetrics(shown->font()).height());
 }
 
 QTEST_MAIN(TestNameEntry)
