@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <functional>
 
 namespace korvi {
@@ -18,6 +19,8 @@ constexpr int kItemLeft = 60; // twips
 constexpr int kItemWidth = 1425;
 constexpr int kItemHeight = 300;
 constexpr int kFrameInset = 10;
+// How long after a reopening click a focus loss still counts as that click's own.
+constexpr int kLateLossWindowMs = 500;
 
 
 } // namespace
@@ -277,6 +280,7 @@ void DropDownMenu::Image1_Click(int index)
 
 void DropDownMenu::Form_LostFocus()
 {
+    m_lossExpected = false;
     m_open = false;
     hide();
     emit closed();
@@ -284,6 +288,13 @@ void DropDownMenu::Form_LostFocus()
 
 void DropDownMenu::openUnder(QWidget* button)
 {
+    // A click on the button of the open drop-down closes it through the focus loss its press
+    // causes, and its release opens it again. A quick click can deliver the release first: the
+    // focus loss that follows must not close what the release has just opened.
+    if (m_open && isVisible()) {
+        m_lossExpected = true;
+        QTimer::singleShot(kLateLossWindowMs, this, [this] { m_lossExpected = false; });
+    }
     if (button) move(button->mapToGlobal(QPoint(0, button->height())));
     m_open = true;
     show();
@@ -294,8 +305,20 @@ void DropDownMenu::openUnder(QWidget* button)
 
 void DropDownMenu::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && m_open && !isActiveWindow()) Form_LostFocus();
+    if (event->type() == QEvent::ActivationChange && m_open && !isActiveWindow()) activationLost();
     QWidget::changeEvent(event);
+}
+
+void DropDownMenu::activationLost()
+{
+    if (!m_lossExpected) {
+        Form_LostFocus();
+        return;
+    }
+    // The late loss of a click that reopened the drop-down: it stays open and takes the focus back.
+    m_lossExpected = false;
+    activateWindow();
+    setFocus();
 }
 
 void DropDownMenu::paintEvent(QPaintEvent*)

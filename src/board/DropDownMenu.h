@@ -63,6 +63,8 @@ public:
     void Image2_MouseMove();
     void Image1_Click(int index);
     void Form_LostFocus();
+    // The window stopped being the active one.
+    void activationLost();
 
     // Geometry of the items and the separator in the window (client pixels).
     QRect itemRect(int item) const;
@@ -93,6 +95,7 @@ private:
     std::optional<Language> m_set;               // the set ImageList1 holds; none before the first filling
     mutable std::vector<QPixmap> m_imageList1; // ImageList1(1..m), null until needed; index 0 unused
     bool m_open = false;
+    bool m_lossExpected = false; // reopened by a click whose focus loss may still arrive
 };
 
 // Puts every item of the three drop-downs (game, options, help, in that order) back to its

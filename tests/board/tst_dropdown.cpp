@@ -376,6 +376,46 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    void clickOnTheOpenMenusButtonReopensIt_data()
+    {
+        QTest::addColumn<bool>("releaseFirst");
+        QTest::newRow("focus loss, then release") << false;
+        QTest::newRow("release, then focus loss") << true;
+    }
+
+    // A quick click on the button of the open drop-down used to close it for good when its
+    // release (which opens the drop-down) arrived before the focus loss its press caused.
+    void clickOnTheOpenMenusButtonReopensIt()
+    {
+        QFETCH(bool, releaseFirst);
+        QWidget board;
+        auto* button = new QWidget(&board);
+        button->setGeometry(14, 2, 85, 19);
+        board.setGeometry(200, 100, 400, 300);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+
+        auto menu = filledMenu(Kind::Game);
+        menu->openUnder(button);
+        QTRY_VERIFY(menu->isActiveWindow());
+
+        if (releaseFirst) {
+            menu->openUnder(button);
+            board.activateWindow();
+            QTest::qWait(100); // the late focus loss, and the drop-down taking the focus back
+        } else {
+            board.activateWindow();
+            QTRY_VERIFY(!menu->isVisible());
+            menu->openUnder(button);
+        }
+        QTRY_VERIFY(menu->isActiveWindow());
+        QVERIFY(menu->isVisible());
+
+        // A later focus loss closes it as ever.
+        board.activateWindow();
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
     void resetAllThreeMenus()
     {
         auto game = filledMenu(Kind::Game);
