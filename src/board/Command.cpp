@@ -31,15 +31,12 @@ constexpr bool wellFormed()
     for (std::size_t i = 1; i < kCommands.size(); ++i) {
         const Command& a = kCommands[i - 1];
         const Command& b = kCommands[i];
-        if (int(a.menu) > int(b.menu) || (a.menu == b.menu && a.topTwips >= b.topTwips))
-            return false;
+        if (int(a.menu) > int(b.menu) || (a.menu == b.menu && a.topTwips >= b.topTwips)) return false;
         for (std::size_t j = 0; j < i; ++j)
-            if (kCommands[j].id == b.id)
-                return false;
+            if (kCommands[j].id == b.id) return false;
     }
     for (std::size_t m = 0; m < kFrames.size(); ++m)
-        if (int(kFrames[m].id) != int(m))
-            return false;
+        if (int(kFrames[m].id) != int(m)) return false;
     return kFrames.size() == kMenuCount;
 }
 static_assert(wellFormed());
@@ -54,8 +51,7 @@ std::span<const Command> commands()
 const Command& command(CommandId id)
 {
     for (const Command& c : kCommands)
-        if (c.id == id)
-            return c;
+        if (c.id == id) return c;
     return kCommands.front(); // unreachable: every id has its row
 }
 
@@ -63,18 +59,15 @@ std::vector<const Command*> menuCommands(MenuId menu)
 {
     std::vector<const Command*> out;
     for (const Command& c : kCommands)
-        if (c.menu == menu)
-            out.push_back(&c);
+        if (c.menu == menu) out.push_back(&c);
     return out;
 }
 
 const Command* menuCommand(MenuId menu, int item)
 {
-    if (item < 0)
-        return nullptr;
+    if (item < 0) return nullptr;
     for (const Command& c : kCommands)
-        if (c.menu == menu && item-- == 0)
-            return &c;
+        if (c.menu == menu && item-- == 0) return &c;
     return nullptr;
 }
 
@@ -83,10 +76,8 @@ int menuItemIndex(CommandId id)
     const Command& target = command(id);
     int item = 0;
     for (const Command& c : kCommands) {
-        if (&c == &target)
-            return item;
-        if (c.menu == target.menu)
-            ++item;
+        if (&c == &target) return item;
+        if (c.menu == target.menu) ++item;
     }
     return -1;
 }

@@ -12,7 +12,17 @@ enum class MenuId { Game = 0, Options = 1, Help = 2 };
 inline constexpr int kMenuCount = 3;
 
 // Everything the player can ask for from the menu bar.
-enum class CommandId { NewGame, GiveUp, Quit, SeeColours, HighScore, ShufflePool, Options, HelpTopics, About };
+enum class CommandId {
+    NewGame,
+    GiveUp,
+    Quit,
+    SeeColours,
+    HighScore,
+    ShufflePool,
+    Options,
+    HelpTopics,
+    About
+};
 
 // When a command can be chosen. A command that is not always available has a greyed picture.
 enum class Availability { Always, NoGameRunning, GameRunning };

@@ -23,8 +23,14 @@ inline constexpr unsigned int kBandColour = 0x000040C0;
 // The drop-down windows' background, RGB(255, 192, 192).
 inline constexpr unsigned int kDropDownBackground = 0x00C0C0FF;
 
-inline QColor boardColour() { return bgrColour(kBoardBackground); }
-inline QColor dropDownColour() { return bgrColour(kDropDownBackground); }
+inline QColor boardColour()
+{
+    return bgrColour(kBoardBackground);
+}
+inline QColor dropDownColour()
+{
+    return bgrColour(kDropDownBackground);
+}
 
 // The main colour of a peg (1 gives the hole's dark inside); invalid for any other index.
 inline QColor pegColour(int colour)

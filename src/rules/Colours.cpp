@@ -22,8 +22,7 @@ constexpr std::array<ColourInfo, kColourCount> kColours{{
 constexpr bool inOrder()
 {
     for (std::size_t i = 0; i < kColours.size(); ++i)
-        if (kColours[i].index != int(i) + 1)
-            return false;
+        if (kColours[i].index != int(i) + 1) return false;
     return true;
 }
 static_assert(inOrder());
@@ -32,8 +31,7 @@ static_assert(inOrder());
 
 const ColourInfo* colourInfo(int index)
 {
-    if (index < kEmptyColour || index > kColourCount)
-        return nullptr;
+    if (index < kEmptyColour || index > kColourCount) return nullptr;
     return &kColours[static_cast<std::size_t>(index - 1)];
 }
 

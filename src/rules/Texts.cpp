@@ -185,8 +185,7 @@ constexpr Entry kTexts[] = {
 constexpr bool inOrder()
 {
     for (std::size_t i = 0; i < std::size(kTexts); ++i)
-        if (static_cast<std::size_t>(kTexts[i].id) != i)
-            return false;
+        if (static_cast<std::size_t>(kTexts[i].id) != i) return false;
     return std::size(kTexts) == static_cast<std::size_t>(TextId::Count);
 }
 static_assert(inOrder(), "one entry per text, in the order of TextId");
@@ -196,8 +195,7 @@ static_assert(inOrder(), "one entry per text, in the order of TextId");
 QString uiText(TextId id, Language language)
 {
     const auto i = static_cast<std::size_t>(id);
-    if (i >= std::size(kTexts))
-        return {};
+    if (i >= std::size(kTexts)) return {};
     const Entry& e = kTexts[i];
     return QString::fromUtf8(language == Language::English && e.english ? e.english : e.french);
 }

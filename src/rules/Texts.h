@@ -12,9 +12,9 @@ namespace korvi {
 // given once.
 enum class TextId {
     // The board
-    LineWon,            // "GAGNE !!!"
-    LineLost,           // "PERDU !!!"
-    WinMessage,         // %1: the lines played
+    LineWon,    // "GAGNE !!!"
+    LineLost,   // "PERDU !!!"
+    WinMessage, // %1: the lines played
     WinBoxTitle,
     ClockOver,
     ClockPause,
@@ -81,12 +81,12 @@ enum class TextId {
     LanguageEnglish,
     OptionsCancel,
     OptionsNotice,
-    OptionsQuickHelp,      // the quick help's first text
+    OptionsQuickHelp, // the quick help's first text
     HoverBackground,
     HoverFrame1,
     HoverStylePreview,
     HoverTimed,
-    HoverLevel,            // followed by the level's own text
+    HoverLevel, // followed by the level's own text
     HoverLevelBeginner,
     HoverLevelNormal,
     HoverLevelExpert,
