@@ -127,6 +127,9 @@ void BoardWindow::buildControls()
         m_cheat->setObjectName(QStringLiteral("menu_cheat"));
         m_cheat->setGeometry(twipsRect(kCheatLeftTwips, kCheatTopTwips, kCheatWidthTwips, kCheatHeightTwips));
         connect(m_cheat, &QPushButton::clicked, this, &BoardWindow::menu_cheat_Click);
+        // A focused command button takes Enter as well as Space; outside a dialog Qt gives
+        // Enter only to an auto-default button.
+        m_cheat->setAutoDefault(true);
 
         // The board itself holds the focus when it comes up, so that a stray Space does not
         // press the hidden button: Tab moves the focus onto it first.

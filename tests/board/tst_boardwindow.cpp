@@ -69,6 +69,7 @@ private slots:
     void loadGivesButtonsTheirPictures();
     void languageHookReplacesTheFallback();
     void fallbackTextsFollowTheLanguage();
+    void cheatButtonByKeyboard_data();
     void cheatButtonByKeyboard();
     void spaceAloneDoesNotCheat();
     void clockRunsWhenTheModelSaysSo();
@@ -264,8 +265,23 @@ void TestBoardWindow::fallbackTextsFollowTheLanguage()
     QCOMPARE(w.lineLabelText(), QStringLiteral("PERDU !!!"));
 }
 
+void TestBoardWindow::cheatButtonByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    // A focused command button is pressed by Space and by Enter; the hidden button once took
+    // Space alone.
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
 void TestBoardWindow::cheatButtonByKeyboard()
 {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
     LoadedBoard board(BoardKind::Compact);
     BoardWindow& w = board.w();
     w.show();
@@ -275,7 +291,7 @@ void TestBoardWindow::cheatButtonByKeyboard()
     QTest::keyClick(&w, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cheatButton()));
     QCOMPARE(w.cheatButton()->text(), QStringLiteral("Tricher"));
-    QTest::keyClick(w.cheatButton(), Qt::Key_Space);
+    QTest::keyClick(w.cheatButton(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QVERIFY(!w.model().coverVisible());
     QVERIFY(w.model().hiddenVisible());
