@@ -3,6 +3,7 @@
 #include "board/Artwork.h"
 #include "board/BoardLabel.h"
 #include "board/ColourWindow.h"
+#include "board/PegDragDrop.h"
 #include "board/PictureBox.h"
 #include "board/PoolWindow.h"
 #include "platform/Twips.h"
@@ -29,7 +30,6 @@ BoardWindow::BoardWindow(BoardKind kind, LiveSettings& settings, RandomSource& r
     setObjectName(kind == BoardKind::Normal ? QStringLiteral("FrmNormal") : QStringLiteral("FrmLow"));
     setFixedSize(twipsSize(m_layout.clientTwips.width(), m_layout.clientTwips.height()));
     setMouseTracking(true);
-    setAcceptDrops(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrColour(kBoardBackground));
     setPalette(pal);
@@ -40,6 +40,12 @@ BoardWindow::BoardWindow(BoardKind kind, LiveSettings& settings, RandomSource& r
     connect(m_timer, &QTimer::timeout, this, &BoardWindow::Timer1_Timer);
 
     if (kind == BoardKind::Compact) m_poolWindow = new PoolWindow(*this);
+    m_drops = new PegDragDrop(m_model, *this);
+    m_drops->watch(this);
+    if (m_poolWindow) {
+        m_drops->watch(m_poolWindow);
+        connect(m_poolWindow, &PoolWindow::closeRequested, this, &BoardWindow::askToQuit);
+    }
 
     buildControls();
     buildMenus();
@@ -296,6 +302,11 @@ void BoardWindow::closeEvent(QCloseEvent* event)
     // The close command is gone; a close that still arrives (task bar, window manager) runs the
     // quit sequence, which the shell owns. Alone, the board simply ends the program.
     event->ignore();
+    askToQuit();
+}
+
+void BoardWindow::askToQuit()
+{
     if (isSignalConnected(QMetaMethod::fromSignal(&BoardWindow::closeRequested)))
         emit closeRequested();
     else

@@ -3,6 +3,7 @@
 #include "board/BoardFonts.h"
 #include "board/BoardLabel.h"
 #include "board/BoardWindow.h"
+#include "board/PegDragDrop.h"
 #include "board/PegWidget.h"
 #include "board/PictureBox.h"
 #include "board/PoolWindow.h"
@@ -224,7 +225,8 @@ void BoardWindow::buildMenus()
 
 void BoardWindow::connectPeg(PegWidget* peg)
 {
-    connect(peg, &PegWidget::dragRequested, this, &BoardWindow::startDrag);
+    connect(peg, &PegWidget::dragRequested, m_drops,
+            [this, peg](PegRef ref) { m_drops->startDrag(peg, ref); });
     connect(peg, &PegWidget::hovered, this, &BoardWindow::pegHovered);
     if (peg->ref().kind == PegRef::Kind::Hole)
         connect(peg, &PegWidget::rightReleased, this,
