@@ -11,10 +11,8 @@
 #include "scores/GameClock.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -44,7 +42,7 @@ BoardWindow::BoardWindow(BoardKind kind, LiveSettings& settings, RandomSource& r
     m_drops->watch(this);
     if (m_poolWindow) {
         m_drops->watch(m_poolWindow);
-        connect(m_poolWindow, &PoolWindow::closeRequested, this, &BoardWindow::askToQuit);
+        connect(m_poolWindow, &PoolWindow::closeRequested, this, &BoardWindow::closeRequested);
     }
 
     buildControls();
@@ -299,18 +297,11 @@ void BoardWindow::paintEvent(QPaintEvent*)
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    // The close command is gone; a close that still arrives (task bar, window manager) runs the
-    // quit sequence, which the shell owns. Alone, the board simply ends the program.
+    // The close command is gone; a close that still arrives (task bar, window manager) asks for
+    // the quit sequence, which the shell owns. Nothing else happens, listener or not: the board
+    // never ends the program behind the shell's back.
     event->ignore();
-    askToQuit();
-}
-
-void BoardWindow::askToQuit()
-{
-    if (isSignalConnected(QMetaMethod::fromSignal(&BoardWindow::closeRequested)))
-        emit closeRequested();
-    else
-        QCoreApplication::quit();
+    emit closeRequested();
 }
 
 } // namespace korvi

@@ -127,7 +127,7 @@ public:
 signals:
     void gameMenuRunningChanged(bool running);
     void timedGameWon(const QString& lines, qint64 seconds);
-    void closeRequested();
+    void closeRequested(); // a close of the board or of its pool window: the quit sequence
     void menuButtonClicked(int k);
     void dropDownResetRequested();
 
@@ -150,7 +150,6 @@ private:
     void showClockDigits();
     void syncTimer();
     void pegHovered(PegRef ref);
-    void askToQuit();
 
     const BoardLayout& m_layout;
     LiveSettings& m_settings;
