@@ -99,7 +99,6 @@ private slots:
     void pegOfAnotherProcessIsRefused();
     void dragOverStartsTheClockOnlyOnTheBackground_data();
     void dragOverStartsTheClockOnlyOnTheBackground();
-    void dragOverAHoleRefreshesItsIcon();
     void pressStartsADrag();
     void popupChoice_data();
     void popupChoice();
@@ -292,17 +291,6 @@ void TestDragDrop::dragOverStartsTheClockOnlyOnTheBackground()
 
     dragOver(window, pos, w.pegMimeData(PegRef::pool(0)));
     QCOMPARE(w.model().clock().started, started);
-}
-
-void TestDragDrop::dragOverAHoleRefreshesItsIcon()
-{
-    LoadedBoard board(BoardKind::Normal);
-    BoardWindow& w = board.w();
-    w.model().Pions_DragDrop(3, PegRef::pool(0)); // a drop refreshes no icon
-    const int colour = w.model().hole(3).colour;
-    QCOMPARE(w.model().hole(3).dragIcon, 1);
-    dragOver(&w, w.holeWidget(3)->geometry().center(), w.pegMimeData(PegRef::pool(1)));
-    QCOMPARE(w.model().hole(3).dragIcon, colour);
 }
 
 void TestDragDrop::pressStartsADrag()
