@@ -3,6 +3,7 @@
 #include "board/Artwork.h"
 #include "board/BoardLabel.h"
 #include "board/ColourWindow.h"
+#include "board/PegDragDrop.h"
 #include "board/PictureBox.h"
 #include "board/PoolWindow.h"
 #include "platform/Twips.h"
@@ -11,10 +12,8 @@
 #include "rules/Texts.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -30,7 +29,6 @@ BoardWindow::BoardWindow(BoardKind kind, LiveSettings& settings, RandomSource& r
     setObjectName(kind == BoardKind::Normal ? QStringLiteral("FrmNormal") : QStringLiteral("FrmLow"));
     setFixedSize(twipsSize(m_layout.clientTwips.width(), m_layout.clientTwips.height()));
     setMouseTracking(true);
-    setAcceptDrops(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrColour(kBoardBackground));
     setPalette(pal);
@@ -41,6 +39,12 @@ BoardWindow::BoardWindow(BoardKind kind, LiveSettings& settings, RandomSource& r
     connect(m_timer, &QTimer::timeout, this, &BoardWindow::Timer1_Timer);
 
     if (kind == BoardKind::Compact) m_poolWindow = new PoolWindow(*this);
+    m_drops = new PegDragDrop(m_model, *this);
+    m_drops->watch(this);
+    if (m_poolWindow) {
+        m_drops->watch(m_poolWindow);
+        connect(m_poolWindow, &PoolWindow::closeRequested, this, &BoardWindow::closeRequested);
+    }
 
     buildControls();
     buildMenus();
@@ -293,13 +297,11 @@ void BoardWindow::paintEvent(QPaintEvent*)
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    // The close command is gone; a close that still arrives (task bar, window manager) runs the
-    // quit sequence, which the shell owns. Alone, the board simply ends the program.
+    // The close command is gone; a close that still arrives (task bar, window manager) asks for
+    // the quit sequence, which the shell owns. Nothing else happens, listener or not: the board
+    // never ends the program behind the shell's back.
     event->ignore();
-    if (isSignalConnected(QMetaMethod::fromSignal(&BoardWindow::closeRequested)))
-        emit closeRequested();
-    else
-        QCoreApplication::quit();
+    emit closeRequested();
 }
 
 } // namespace korvi

@@ -25,6 +25,7 @@ namespace korvi {
 class BoardLabel;
 class ColourWindow;
 class LiveSettings;
+class PegDragDrop;
 class PegWidget;
 class PictureBox;
 class PoolWindow;
@@ -98,17 +99,14 @@ public:
     void Timer1_Timer();
 
     // --- drag and drop ----------------------------------------------------------------------
+    // Both windows' drag events go down one path (PegDragDrop); these are its entry points.
     QMimeData* pegMimeData(PegRef source) const;
     std::optional<PegRef> pegFromMime(const QMimeData* mime) const;
     void Pions_DragDrop(int index, PegRef source);
     void Pioche_DragDrop(int index, PegRef source);
-    void Pions_DragOver(int index);
     void Form_DragOver();
-    // A drag passing over a point of the board or of the pool window (window coordinates).
-    void dragOverAt(QWidget* window, QPoint pos);
     // A drop at a point of the board or of the pool window; false when nothing takes it.
     bool dropAt(QWidget* window, QPoint pos, PegRef source);
-    void startDrag(PegRef source);
 
     // --- right-click menu -------------------------------------------------------------------
     // The menu that a right-click release offers now (menu_rien or menu_shortcut).
@@ -129,7 +127,7 @@ public:
 signals:
     void gameMenuRunningChanged(bool running);
     void timedGameWon(const QString& lines, qint64 seconds);
-    void closeRequested();
+    void closeRequested(); // a close of the board or of its pool window: the quit sequence
     void menuButtonClicked(int k);
     void dropDownResetRequested();
 
@@ -137,15 +135,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class PoolWindow;
-
     void buildControls();
     void buildLabels();
     void buildPool(QWidget* owner, const std::vector<TwipsRect>& cells);
@@ -157,7 +150,6 @@ private:
     void showClockDigits();
     void syncTimer();
     void pegHovered(PegRef ref);
-    PegWidget* pegAt(QWidget* window, QPoint pos) const;
 
     const BoardLayout& m_layout;
     LiveSettings& m_settings;
@@ -167,6 +159,7 @@ private:
     std::optional<QSize> m_screenSize;
     ColourWindow* m_colourWindow = nullptr;
     PoolWindow* m_poolWindow = nullptr;
+    PegDragDrop* m_drops = nullptr;
 
     std::vector<PegWidget*> m_holes;
     std::vector<PegWidget*> m_poolPegs;

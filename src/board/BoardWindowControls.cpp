@@ -3,6 +3,7 @@
 #include "board/BoardFonts.h"
 #include "board/BoardLabel.h"
 #include "board/BoardWindow.h"
+#include "board/PegDragDrop.h"
 #include "board/PegWidget.h"
 #include "board/PictureBox.h"
 #include "board/PoolWindow.h"
@@ -128,6 +129,9 @@ void BoardWindow::buildControls()
         m_cheat->setObjectName(QStringLiteral("menu_cheat"));
         m_cheat->setGeometry(twipsRect(kCheatLeftTwips, kCheatTopTwips, kCheatWidthTwips, kCheatHeightTwips));
         connect(m_cheat, &QPushButton::clicked, this, &BoardWindow::menu_cheat_Click);
+        // A focused command button takes Enter as well as Space; outside a dialog Qt gives
+        // Enter only to an auto-default button.
+        m_cheat->setAutoDefault(true);
 
         // The board itself holds the focus when it comes up, so that a stray Space does not
         // press the hidden button: Tab moves the focus onto it first.
@@ -222,7 +226,8 @@ void BoardWindow::buildMenus()
 
 void BoardWindow::connectPeg(PegWidget* peg)
 {
-    connect(peg, &PegWidget::dragRequested, this, &BoardWindow::startDrag);
+    connect(peg, &PegWidget::dragRequested, m_drops,
+            [this, peg](PegRef ref) { m_drops->startDrag(peg, ref); });
     connect(peg, &PegWidget::hovered, this, &BoardWindow::pegHovered);
     if (peg->ref().kind == PegRef::Kind::Hole)
         connect(peg, &PegWidget::rightReleased, this,

@@ -1,11 +1,9 @@
 // The board window's pointer: dragging pegs, dropping them, the right-click menu and the hover
 // resets of the image buttons.
 #include "board/BoardWindow.h"
-#include "board/PegDrag.h"
-#include "board/PegWidget.h"
+#include "board/PegDragDrop.h"
 #include "board/PictureButton.h"
 
-#include <QDropEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -15,14 +13,12 @@ namespace korvi {
 
 QMimeData* BoardWindow::pegMimeData(PegRef source) const
 {
-    return makePegMimeData(source, &m_model);
+    return m_drops->mimeData(source);
 }
 
 std::optional<PegRef> BoardWindow::pegFromMime(const QMimeData* mime) const
 {
-    const auto ref = pegFromMimeData(mime, &m_model);
-    if (ref && ref->kind == PegRef::Kind::Pool && ref->index >= m_model.poolSize()) return std::nullopt;
-    return ref;
+    return m_drops->source(mime);
 }
 
 void BoardWindow::Pions_DragDrop(int index, PegRef source)
@@ -35,79 +31,14 @@ void BoardWindow::Pioche_DragDrop(int index, PegRef source)
     m_model.Pioche_DragDrop(index, source);
 }
 
-void BoardWindow::Pions_DragOver(int index)
-{
-    m_model.Pions_DragOver(index);
-}
-
 void BoardWindow::Form_DragOver()
 {
     m_model.Form_DragOver();
 }
 
-PegWidget* BoardWindow::pegAt(QWidget* window, QPoint pos) const
-{
-    return qobject_cast<PegWidget*>(window->childAt(pos));
-}
-
-void BoardWindow::dragOverAt(QWidget* window, QPoint pos)
-{
-    QWidget* child = window->childAt(pos);
-    if (auto* peg = qobject_cast<PegWidget*>(child)) {
-        if (peg->ref().kind == PegRef::Kind::Hole) Pions_DragOver(peg->ref().index);
-        return;
-    }
-    // Only the board's own background starts the clock, not its controls nor the pool window.
-    if (!child && window == this) Form_DragOver();
-}
-
 bool BoardWindow::dropAt(QWidget* window, QPoint pos, PegRef source)
 {
-    PegWidget* target = pegAt(window, pos);
-    if (!target) return false;
-    if (target->ref().kind == PegRef::Kind::Hole)
-        Pions_DragDrop(target->ref().index, source);
-    else
-        Pioche_DragDrop(target->ref().index, source);
-    return true;
-}
-
-void BoardWindow::startDrag(PegRef source)
-{
-    PegWidget* widget =
-        source.kind == PegRef::Kind::Hole ? holeWidget(source.index) : poolWidget(source.index);
-    startPegDrag(widget, source, m_model.peg(source).colour, &m_model);
-}
-
-void BoardWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!pegFromMime(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    dragOverAt(this, event->position().toPoint());
-}
-
-void BoardWindow::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!pegFromMime(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    dragOverAt(this, event->position().toPoint());
-}
-
-void BoardWindow::dropEvent(QDropEvent* event)
-{
-    const auto source = pegFromMime(event->mimeData());
-    if (!source) {
-        event->ignore();
-        return;
-    }
-    dropAt(this, event->position().toPoint(), *source);
-    event->acceptProposedAction();
+    return m_drops->dropAt(window, pos, source);
 }
 
 // --- right-click menu ----------------------------------------------------------------------------

@@ -4,24 +4,31 @@
 
 #include <QDrag>
 #include <QMimeData>
+#include <QUuid>
 #include <QWidget>
 
 namespace korvi {
 
 namespace {
 
-QByteArray boardToken(const void* board)
+QByteArray ownerToken(const void* board)
 {
-    return QByteArray::number(reinterpret_cast<quintptr>(board), 16);
+    return pegProcessToken() + ':' + QByteArray::number(reinterpret_cast<quintptr>(board), 16);
 }
 
 } // namespace
+
+QByteArray pegProcessToken()
+{
+    static const QByteArray token = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    return token;
+}
 
 QMimeData* makePegMimeData(PegRef source, const void* board)
 {
     const QByteArray kind = source.kind == PegRef::Kind::Hole ? "hole" : "pool";
     auto* data = new QMimeData;
-    data->setData(kPegMimeType, boardToken(board) + ' ' + kind + ' ' + QByteArray::number(source.index));
+    data->setData(kPegMimeType, ownerToken(board) + ' ' + kind + ' ' + QByteArray::number(source.index));
     return data;
 }
 
@@ -29,7 +36,7 @@ std::optional<PegRef> pegFromMimeData(const QMimeData* data, const void* board)
 {
     if (!data || !data->hasFormat(kPegMimeType)) return std::nullopt;
     const QList<QByteArray> parts = data->data(kPegMimeType).split(' ');
-    if (parts.size() != 3 || parts[0] != boardToken(board)) return std::nullopt;
+    if (parts.size() != 3 || parts[0] != ownerToken(board)) return std::nullopt;
     bool ok = false;
     const int index = parts[2].toInt(&ok);
     if (!ok || index < 0) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "rules/Peg.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -10,9 +11,13 @@ class QWidget;
 
 namespace korvi {
 
-// The private format of a dragged peg. The data names the source peg and the board it belongs
-// to, so a peg dragged from another Korvi is not taken for one of ours.
+// The private format of a dragged peg. The data names the source peg, the board it belongs to
+// and this process: a board's address alone could be the same in another Korvi, whose pegs
+// must never be taken for ours.
 inline const QString kPegMimeType = QStringLiteral("application/x-korvi-peg");
+
+// Drawn once per process, at random.
+QByteArray pegProcessToken();
 
 QMimeData* makePegMimeData(PegRef source, const void* board);
 std::optional<PegRef> pegFromMimeData(const QMimeData* data, const void* board);

@@ -6,7 +6,6 @@
 #include "rules/Texts.h"
 
 #include <QCloseEvent>
-#include <QDropEvent>
 #include <QPainter>
 
 namespace korvi {
@@ -17,7 +16,6 @@ PoolWindow::PoolWindow(BoardWindow& board)
 {
     setObjectName(QStringLiteral("FrmPioche"));
     setFixedSize(twipsSize(board.layout().poolClientTwips.width(), board.layout().poolClientTwips.height()));
-    setAcceptDrops(true);
     setWindowTitle(uiText(TextId::PoolTitle, Language::French));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrColour(kBoardBackground));
@@ -31,43 +29,11 @@ void PoolWindow::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, art::background(art::Background::PoolWindow, size()));
 }
 
-// The pool window's background is not the board's: a drag across it leaves the clock alone.
-void PoolWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!m_board.pegFromMime(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    m_board.dragOverAt(this, event->position().toPoint());
-}
-
-void PoolWindow::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!m_board.pegFromMime(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    m_board.dragOverAt(this, event->position().toPoint());
-}
-
-void PoolWindow::dropEvent(QDropEvent* event)
-{
-    const auto source = m_board.pegFromMime(event->mimeData());
-    if (!source) {
-        event->ignore();
-        return;
-    }
-    m_board.dropAt(this, event->position().toPoint(), *source);
-    event->acceptProposedAction();
-}
-
 void PoolWindow::closeEvent(QCloseEvent* event)
 {
     // No close box; a close that still arrives asks the board to quit the game.
     event->ignore();
-    m_board.closeEvent(event);
+    emit closeRequested();
 }
 
 } // namespace korvi

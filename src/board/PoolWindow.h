@@ -8,7 +8,7 @@ class BoardWindow;
 
 // The compact board's pool window (FrmPioche): the 64 pool pegs and the shuffle button, in a
 // small tool window beside the board. It has no game of its own: its pegs and its button
-// belong to the board, which builds them, and every drop on it goes to the board.
+// belong to the board, which builds them and takes every drag and drop on it.
 class PoolWindow : public QWidget
 {
     Q_OBJECT
@@ -17,11 +17,12 @@ public:
 
     BoardWindow& board() const { return m_board; }
 
+signals:
+    // A close that still arrives (there is no close box); the board answers it.
+    void closeRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -41,9 +41,9 @@ BoardModel::BoardModel(BoardKind kind, LiveSettings& settings, RandomSource& ran
     // Until the first new game every hole is an empty open hole; the hidden pegs have never
     // been drawn and show nothing.
     for (Peg& p : m_holes)
-        p = Peg{kEmptyColour, Tag::Open, kEmptyColour};
+        p = Peg{kEmptyColour, Tag::Open};
     for (Peg& p : m_pool)
-        p = Peg{kEmptyColour, Tag::Pool, kEmptyColour};
+        p = Peg{kEmptyColour, Tag::Pool};
     m_keys.fill(KeyPeg::Blank);
 }
 

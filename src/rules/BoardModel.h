@@ -125,7 +125,6 @@ private:
     bool sameColourAsOtherHidden(int column, int colour) const;
     void scoreLine();
     void revealAsEnded();
-    static void refreshDragIcon(Peg& peg);
     void flushChanges();
 
     int m_changeDepth = 0;

@@ -74,7 +74,6 @@ void BoardModel::Melanger()
     for (Peg& p : m_pool) {
         p.colour = shuffleColour(m_random.next());
         p.tag = Tag::Pool;
-        refreshDragIcon(p);
     }
 }
 

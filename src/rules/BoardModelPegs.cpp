@@ -1,4 +1,4 @@
-// Moving pegs: drops on holes and on the pool, drag icons and the copy of the previous line.
+// Moving pegs: drops on holes and on the pool, drags over holes and the copy of the previous line.
 #include "rules/BoardModel.h"
 
 namespace korvi {
@@ -20,21 +20,11 @@ const Peg& BoardModel::peg(PegRef ref) const
     return ref.kind == PegRef::Kind::Pool ? m_pool.at(ref.index) : m_holes.at(ref.index);
 }
 
-void BoardModel::refreshDragIcon(Peg& peg)
+void BoardModel::Verif(PegRef)
 {
-    // A peg with no colour picture keeps the icon it had.
-    if (peg.colour >= kEmptyColour && peg.colour <= kColourCount)
-        peg.dragIcon = peg.colour;
-}
-
-void BoardModel::Verif(PegRef ref)
-{
-    if (!validRef(ref))
-        return;
-    Peg& p = pegRef(ref);
-    const int before = p.dragIcon;
-    refreshDragIcon(p);
-    ChangeScope scope(*this, p.dragIcon != before);
+    // Its one job was a drag icon per peg; the drag picture is now taken from the peg's colour
+    // when the drag starts, so nothing is left to refresh. The game's procedures still call it
+    // where a drag has touched a peg.
 }
 
 void BoardModel::Pioche_DragDrop(int index, PegRef source)

@@ -25,7 +25,6 @@ struct LineLabel
     QString text() const;
     bool isRunning() const { return kind == Kind::Line; }
     bool isEnded() const { return kind != Kind::Line; }
-    bool isWon() const { return kind == Kind::Won; }
     bool isLost() const { return kind == Kind::Lost; }
 
     // The end texts of one language, as the board writes them.

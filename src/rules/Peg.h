@@ -18,7 +18,6 @@ struct Peg
 {
     int colour = kNoColour;
     Tag tag = Tag::Open;
-    int dragIcon = kNoColour; // the colour whose drag picture the peg carries (kept up to date by Verif)
 };
 
 // Names a peg that can be dragged: a hole of the board (0..60, 60 being the spare) or a pool peg.

@@ -43,6 +43,19 @@ struct ModalCloser
     }
 };
 
+// Counts the requests to quit that reach the application.
+struct QuitWatcher : QObject
+{
+    int count = 0;
+
+    QuitWatcher() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Quit) ++count;
+        return false;
+    }
+};
+
 // Sets the hidden row and fills the current line with it.
 void playWinningLine(BoardModel& model)
 {
@@ -69,6 +82,7 @@ private slots:
     void loadGivesButtonsTheirPictures();
     void languageHookReplacesTheFallback();
     void fallbackTextsFollowTheLanguage();
+    void cheatButtonByKeyboard_data();
     void cheatButtonByKeyboard();
     void spaceAloneDoesNotCheat();
     void clockRunsWhenTheModelSaysSo();
@@ -76,6 +90,8 @@ private slots:
     void newGameFinishesAPendingWin();
     void gameMenuSignal();
     void closeRequestIsForwarded();
+    void closeRequestIsTheSameWithoutAListener_data();
+    void closeRequestIsTheSameWithoutAListener();
     void endOfGameOnTheWindow();
     void lineMarkersTakeTheBoardColour();
 };
@@ -264,8 +280,23 @@ void TestBoardWindow::fallbackTextsFollowTheLanguage()
     QCOMPARE(w.lineLabelText(), QStringLiteral("PERDU !!!"));
 }
 
+void TestBoardWindow::cheatButtonByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    // A focused command button is pressed by Space and by Enter; the hidden button once took
+    // Space alone.
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
 void TestBoardWindow::cheatButtonByKeyboard()
 {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
     LoadedBoard board(BoardKind::Compact);
     BoardWindow& w = board.w();
     w.show();
@@ -275,7 +306,7 @@ void TestBoardWindow::cheatButtonByKeyboard()
     QTest::keyClick(&w, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cheatButton()));
     QCOMPARE(w.cheatButton()->text(), QStringLiteral("Tricher"));
-    QTest::keyClick(w.cheatButton(), Qt::Key_Space);
+    QTest::keyClick(w.cheatButton(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QVERIFY(!w.model().coverVisible());
     QVERIFY(w.model().hiddenVisible());
@@ -408,6 +439,46 @@ void TestBoardWindow::closeRequestIsForwarded()
     board.w().poolWindow()->show();
     QVERIFY(!board.w().poolWindow()->close());
     QCOMPARE(spy.count(), 2);
+}
+
+void TestBoardWindow::closeRequestIsTheSameWithoutAListener_data()
+{
+    QTest::addColumn<bool>("poolWindow");
+    QTest::addColumn<bool>("listened");
+
+    QTest::newRow("board, listened") << false << true;
+    QTest::newRow("board, alone") << false << false;
+    QTest::newRow("pool window, listened") << true << true;
+    QTest::newRow("pool window, alone") << true << false;
+}
+
+void TestBoardWindow::closeRequestIsTheSameWithoutAListener()
+{
+    // With nothing connected, a close request once ended the program on the spot instead of
+    // asking for the quit sequence.
+    QFETCH(bool, poolWindow);
+    QFETCH(bool, listened);
+
+    LoadedBoard board(BoardKind::Compact);
+    int requests = 0;
+    if (listened) connect(&board.w(), &BoardWindow::closeRequested, [&requests] { ++requests; });
+    QuitWatcher quits;
+    QWidget* window = poolWindow ? static_cast<QWidget*>(board.w().poolWindow()) : &board.w();
+    board.w().show();
+    window->show();
+
+    // Inside the application's own loop, where a quit takes effect.
+    bool closed = true;
+    QTimer::singleShot(0, [&] {
+        closed = window->close();
+        QCoreApplication::exit();
+    });
+    QCoreApplication::exec();
+
+    QVERIFY(!closed);
+    QVERIFY(window->isVisible());
+    QCOMPARE(quits.count, 0);
+    QCOMPARE(requests, listened ? 1 : 0);
 }
 
 void TestBoardWindow::endOfGameOnTheWindow()

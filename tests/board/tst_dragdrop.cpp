@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 
 using namespace korvi;
 using korvi::test::LoadedBoard;
@@ -95,9 +96,9 @@ private slots:
     void drops();
     void dropsAcrossThePoolWindow();
     void foreignDataIsRefused();
+    void pegOfAnotherProcessIsRefused();
     void dragOverStartsTheClockOnlyOnTheBackground_data();
     void dragOverStartsTheClockOnlyOnTheBackground();
-    void dragOverAHoleRefreshesItsIcon();
     void pressStartsADrag();
     void popupChoice_data();
     void popupChoice();
@@ -220,6 +221,35 @@ void TestDragDrop::foreignDataIsRefused()
     QCOMPARE(*w.pegFromMime(ours.get()), PegRef::hole(12));
 }
 
+void TestDragDrop::pegOfAnotherProcessIsRefused()
+{
+    // Another Korvi, started the same way, may well hold its board at the same address as ours:
+    // its data differs from ours by the process token alone.
+    LoadedBoard board(BoardKind::Normal);
+    BoardWindow& w = board.w();
+    prepare(w.model(), {1}, false);
+    QByteArray bytes = std::unique_ptr<QMimeData>(w.pegMimeData(PegRef::pool(0)))->data(kPegMimeType);
+    QVERIFY(bytes.contains(pegProcessToken()));
+    bytes.replace(pegProcessToken(), QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+    QMimeData theirs;
+    theirs.setData(kPegMimeType, bytes);
+
+    // Enter and move over the background would start the clock, a drop on hole 0 would fill it.
+    const QPoint background(5, 300);
+    QDragEnterEvent enter(background, Qt::MoveAction, &theirs, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDragMoveEvent move(background, Qt::MoveAction, &theirs, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    QVERIFY(!move.isAccepted());
+    QVERIFY(!w.model().clock().started);
+    QDropEvent drop(QPointF(w.holeWidget(0)->geometry().center()), Qt::MoveAction, &theirs, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(w.model().hole(0).colour, 1);
+}
+
 void TestDragDrop::dragOverStartsTheClockOnlyOnTheBackground_data()
 {
     QTest::addColumn<BoardKind>("kind");
@@ -261,17 +291,6 @@ void TestDragDrop::dragOverStartsTheClockOnlyOnTheBackground()
 
     dragOver(window, pos, w.pegMimeData(PegRef::pool(0)));
     QCOMPARE(w.model().clock().started, started);
-}
-
-void TestDragDrop::dragOverAHoleRefreshesItsIcon()
-{
-    LoadedBoard board(BoardKind::Normal);
-    BoardWindow& w = board.w();
-    w.model().Pions_DragDrop(3, PegRef::pool(0)); // a drop refreshes no icon
-    const int colour = w.model().hole(3).colour;
-    QCOMPARE(w.model().hole(3).dragIcon, 1);
-    dragOver(&w, w.holeWidget(3)->geometry().center(), w.pegMimeData(PegRef::pool(1)));
-    QCOMPARE(w.model().hole(3).dragIcon, colour);
 }
 
 void TestDragDrop::pressStartsADrag()

@@ -136,7 +136,6 @@ void TestBoardModel::newGameAfterWin()
     for (int i = 0; i < kHoles; ++i) {
         QCOMPARE(g.model.hole(i).tag, Tag::Open);
         QCOMPARE(g.model.hole(i).colour, kEmptyColour);
-        QCOMPARE(g.model.hole(i).dragIcon, kEmptyColour);
         QCOMPARE(g.model.keyHole(i), KeyPeg::Blank);
     }
     QCOMPARE(g.model.lineLabel().text(), QStringLiteral("1"));

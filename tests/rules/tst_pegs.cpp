@@ -1,4 +1,4 @@
-// Moving pegs: drops on holes and on the pool, drag icons, the shuffle, the right-click copy.
+// Moving pegs: drops on holes and on the pool, drags over holes, the shuffle, the right-click copy.
 #include "RulesFixture.h"
 
 #include <QtTest>
@@ -34,14 +34,6 @@ QList<int> colours(const Game& g)
     return out;
 }
 
-QList<int> icons(const Game& g)
-{
-    QList<int> out;
-    for (PegRef ref : kWatched)
-        out << g.model.peg(ref).dragIcon;
-    return out;
-}
-
 } // namespace
 
 class TestPegs : public QObject
@@ -50,7 +42,7 @@ class TestPegs : public QObject
 private slots:
     void drops_data();
     void drops();
-    void dragOverRefreshesIcon();
+    void dragOverChangesNothing();
     void shuffle_data();
     void shuffle();
     void shuffleOverManySeeds();
@@ -65,31 +57,30 @@ void TestPegs::drops_data()
     QTest::addColumn<int>("target");
     QTest::addColumn<PegRef>("source");
     QTest::addColumn<QList<int>>("after"); // holes 0, 1, 5, 6, 7, 20, pool 0, 1
-    QTest::addColumn<bool>("iconsRefreshed");
 
     const QList<int> same{5, 6, 3, 1, 4, 1, 7, 8};
     QTest::newRow("pool -> empty open hole") << false << 6 << PegRef::pool(0)
-                                             << QList<int>{5, 6, 3, 7, 4, 1, 7, 8} << false;
+                                             << QList<int>{5, 6, 3, 7, 4, 1, 7, 8};
     QTest::newRow("pool -> occupied open hole") << false << 5 << PegRef::pool(1)
-                                                << QList<int>{5, 6, 8, 1, 4, 1, 7, 8} << false;
+                                                << QList<int>{5, 6, 8, 1, 4, 1, 7, 8};
     QTest::newRow("pool -> hole of a line above") << false << 20 << PegRef::pool(0)
-                                                  << QList<int>{5, 6, 3, 1, 4, 7, 7, 8} << false;
-    QTest::newRow("pool -> locked hole") << false << 0 << PegRef::pool(0) << same << true;
+                                                  << QList<int>{5, 6, 3, 1, 4, 7, 7, 8};
+    QTest::newRow("pool -> locked hole") << false << 0 << PegRef::pool(0) << same;
     QTest::newRow("hole -> empty hole moves") << false << 6 << PegRef::hole(5)
-                                              << QList<int>{5, 6, 1, 3, 4, 1, 7, 8} << true;
+                                              << QList<int>{5, 6, 1, 3, 4, 1, 7, 8};
     QTest::newRow("hole -> occupied hole swaps") << false << 7 << PegRef::hole(5)
-                                                 << QList<int>{5, 6, 4, 1, 3, 1, 7, 8} << true;
-    QTest::newRow("hole -> itself") << false << 5 << PegRef::hole(5) << same << true;
+                                                 << QList<int>{5, 6, 4, 1, 3, 1, 7, 8};
+    QTest::newRow("hole -> itself") << false << 5 << PegRef::hole(5) << same;
     QTest::newRow("locked -> open hole copies") << false << 6 << PegRef::hole(0)
-                                                << QList<int>{5, 6, 3, 5, 4, 1, 7, 8} << false;
-    QTest::newRow("locked -> locked") << false << 1 << PegRef::hole(0) << same << true;
-    QTest::newRow("open hole -> locked") << false << 0 << PegRef::hole(5) << same << true;
+                                                << QList<int>{5, 6, 3, 5, 4, 1, 7, 8};
+    QTest::newRow("locked -> locked") << false << 1 << PegRef::hole(0) << same;
+    QTest::newRow("open hole -> locked") << false << 0 << PegRef::hole(5) << same;
     QTest::newRow("open hole -> pool empties it") << true << 0 << PegRef::hole(5)
-                                                  << QList<int>{5, 6, 1, 1, 4, 1, 7, 8} << false;
+                                                  << QList<int>{5, 6, 1, 1, 4, 1, 7, 8};
     QTest::newRow("pool -> pool swaps") << true << 1 << PegRef::pool(0)
-                                        << QList<int>{5, 6, 3, 1, 4, 1, 8, 7} << true;
-    QTest::newRow("pool -> itself") << true << 0 << PegRef::pool(0) << same << true;
-    QTest::newRow("locked -> pool") << true << 0 << PegRef::hole(0) << same << true;
+                                        << QList<int>{5, 6, 3, 1, 4, 1, 8, 7};
+    QTest::newRow("pool -> itself") << true << 0 << PegRef::pool(0) << same;
+    QTest::newRow("locked -> pool") << true << 0 << PegRef::hole(0) << same;
 }
 
 void TestPegs::drops()
@@ -98,12 +89,10 @@ void TestPegs::drops()
     QFETCH(int, target);
     QFETCH(PegRef, source);
     QFETCH(QList<int>, after);
-    QFETCH(bool, iconsRefreshed);
 
     Game g;
     setUpDrops(g);
     QCOMPARE(colours(g), (QList<int>{5, 6, 3, 1, 4, 1, 7, 8}));
-    const QList<int> iconsBefore = icons(g);
     const std::array<Tag, 2> tags{g.model.peg(source).tag,
                                   onPool ? Tag::Pool : g.model.hole(target).tag};
 
@@ -117,27 +106,20 @@ void TestPegs::drops()
     // Drops never change a tag.
     QCOMPARE(g.model.peg(source).tag, tags[0]);
     QCOMPARE(g.model.peg(targetRef).tag, tags[1]);
-    if (iconsRefreshed) {
-        QCOMPARE(g.model.peg(source).dragIcon, g.model.peg(source).colour);
-        QCOMPARE(g.model.peg(targetRef).dragIcon, g.model.peg(targetRef).colour);
-    } else {
-        QCOMPARE(icons(g), iconsBefore);
-    }
 }
 
-void TestPegs::dragOverRefreshesIcon()
+void TestPegs::dragOverChangesNothing()
 {
+    // A drag passing over the holes leaves the game as it is and asks for no repaint.
     Game g;
     setUpDrops(g);
-    g.model.Pions_DragDrop(6, PegRef::pool(0));
-    QCOMPARE(g.model.hole(6).dragIcon, kEmptyColour); // a copy does not refresh the icon
-    g.model.Pions_DragOver(6);
-    QCOMPARE(g.model.hole(6).dragIcon, 7);
-
-    // A peg with no colour picture keeps its icon.
-    g.model.setHoleColour(6, kNoColour);
-    g.model.Verif(PegRef::hole(6));
-    QCOMPARE(g.model.hole(6).dragIcon, 7);
+    const QList<int> before = colours(g);
+    QSignalSpy changes(&g.model, &BoardModel::changed);
+    for (PegRef ref : kWatched)
+        if (ref.kind == PegRef::Kind::Hole)
+            g.model.Pions_DragOver(ref.index);
+    QCOMPARE(colours(g), before);
+    QCOMPARE(changes.count(), 0);
 }
 
 void TestPegs::shuffle_data()
@@ -175,7 +157,6 @@ void TestPegs::shuffle()
         for (int i = 0; i < g.model.poolSize(); ++i) {
             QCOMPARE(g.model.poolPeg(i).colour, colour);
             QCOMPARE(g.model.poolPeg(i).tag, Tag::Pool);
-            QCOMPARE(g.model.poolPeg(i).dragIcon, colour);
         }
         // Nothing but the pool changes.
         QCOMPARE(g.model.hole(3).colour, 8);
@@ -248,7 +229,6 @@ void TestPegs::sameColour()
     g.validate({9, 9, 9, 9, 9});
     g.validate({5, 1, 7, 1, 3});
     g.place({2, 2, 2, 2, 2});
-    const QList<int> iconsBefore{g.model.hole(10).dragIcon, g.model.hole(14).dragIcon};
 
     g.model.menu_samecolor();
     for (int i = 0; i < kColumns; ++i) {
@@ -257,7 +237,6 @@ void TestPegs::sameColour()
         QCOMPARE(g.model.hole(5 + i).tag, Tag::Locked);
     }
     QCOMPARE(g.model.hole(11).colour, kEmptyColour);
-    QCOMPARE((QList<int>{g.model.hole(10).dragIcon, g.model.hole(14).dragIcon}), iconsBefore);
 }
 
 QTEST_APPLESS_MAIN(TestPegs)
