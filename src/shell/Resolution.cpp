@@ -118,7 +118,8 @@ std::array<DropDownMenu*, 3> Resolution::menus() const
 
 void Resolution::Main()
 {
-    if (chooseBoard(QSizeF(screenPixels()), m_live.style()) == BoardKind::Normal) {
+    const BoardKind kind = m_opts.board ? *m_opts.board : chooseBoard(QSizeF(screenPixels()), m_live.style());
+    if (kind == BoardKind::Normal) {
         StartNormalBoard();
         m_check1 = 1;
     } else {
