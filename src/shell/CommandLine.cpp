@@ -7,7 +7,6 @@
 
 #include <QCommandLineParser>
 #include <QTextStream>
-
 #include <cstdio>
 
 namespace korvi {
@@ -40,7 +39,10 @@ QString spelling(const QStringList& arguments, const QString& name)
 
 } // namespace
 
-Language CommandLine::savedLanguage() { return savedLanguage(SettingsFile::defaultPath()); }
+Language CommandLine::savedLanguage()
+{
+    return savedLanguage(SettingsFile::defaultPath());
+}
 
 Language CommandLine::savedLanguage(const QString& settingsPath)
 {
@@ -85,7 +87,8 @@ void CommandLine::parse(const QStringList& arguments)
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
-            fail(terminal::unknownOption(m_language, spelling(arguments, parser.unknownOptionNames().first())));
+            fail(terminal::unknownOption(m_language,
+                                         spelling(arguments, parser.unknownOptionNames().first())));
             return;
         }
         for (const QString& argument : arguments.mid(1)) {
@@ -141,7 +144,8 @@ void CommandLine::parse(const QStringList& arguments)
         // The option wins over the variable: the variable is only read without it.
         const EnvironmentSeed variable = EnvironmentSeed::read();
         m_seed = variable.seed;
-        if (!variable.rejected.isEmpty()) m_warning = terminal::badSeedVariable(m_language, variable.rejected);
+        if (!variable.rejected.isEmpty())
+            m_warning = terminal::badSeedVariable(m_language, variable.rejected);
     }
 }
 

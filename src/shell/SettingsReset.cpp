@@ -16,7 +16,8 @@ QString dataFolder()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     // Relative values are invalid by the XDG rules and must be ignored.
-    if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.local/share");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
     return QDir::cleanPath(base + QStringLiteral("/korvi"));
 }
 

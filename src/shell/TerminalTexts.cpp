@@ -54,7 +54,10 @@ QString help(Language language)
                 u"Qt's own options (-platform, -style ...) are accepted too.\n");
 }
 
-QString version() { return QStringLiteral("korvi " KORVI_VERSION "\n"); }
+QString version()
+{
+    return QStringLiteral("korvi " KORVI_VERSION "\n");
+}
 
 QString helpHint(Language language)
 {
@@ -137,11 +140,15 @@ QString resetDeclined(Language language)
     return pick(language, u"Rien n'a été déplacé.\n", u"Nothing was moved.\n");
 }
 
-QString resetMoved(const QString& from, const QString& to) { return QStringLiteral("%1 -> %2\n").arg(from, to); }
+QString resetMoved(const QString& from, const QString& to)
+{
+    return QStringLiteral("%1 -> %2\n").arg(from, to);
+}
 
 QString resetFailed(Language language, const QString& from, const QString& to)
 {
-    return pick(language, u"korvi : impossible de renommer %1 en %2.\n", u"korvi: could not rename %1 to %2.\n")
+    return pick(language, u"korvi : impossible de renommer %1 en %2.\n",
+                u"korvi: could not rename %1 to %2.\n")
         .arg(from, to);
 }
 

@@ -44,7 +44,10 @@ private:
     QByteArray m_saved;
 };
 
-QStringList withProgram(const QStringList& arguments) { return QStringList{QStringLiteral("korvi")} + arguments; }
+QStringList withProgram(const QStringList& arguments)
+{
+    return QStringList{QStringLiteral("korvi")} + arguments;
+}
 
 } // namespace
 
@@ -78,11 +81,12 @@ void TstCommandLine::parse_data()
     const Seed none;
     const Board any;
     QTest::newRow("nothing") << QStringList{} << Request::Play << none << any << "";
-    QTest::newRow("--help") << QStringList{"--help"} << Request::Help << none << any << "Usage: korvi [options]";
+    QTest::newRow("--help") << QStringList{"--help"} << Request::Help << none << any
+                            << "Usage: korvi [options]";
     QTest::newRow("-h") << QStringList{"-h"} << Request::Help << none << any << "--board <normal|compact>";
     QTest::newRow("-?") << QStringList{"-?"} << Request::Help << none << any << "--reset";
-    QTest::newRow("help wins over a game") << QStringList{"--seed", "5", "--help"} << Request::Help << Seed(5) << any
-                                           << "Usage:";
+    QTest::newRow("help wins over a game")
+        << QStringList{"--seed", "5", "--help"} << Request::Help << Seed(5) << any << "Usage:";
     QTest::newRow("--version") << QStringList{"--version"} << Request::Version << none << any
                                << "korvi " KORVI_VERSION "\n";
     QTest::newRow("-v") << QStringList{"-v"} << Request::Version << none << any << "korvi " KORVI_VERSION;
@@ -92,44 +96,46 @@ void TstCommandLine::parse_data()
     QTest::newRow("--seed 0") << QStringList{"--seed", "0"} << Request::Play << Seed(0) << any << "";
     QTest::newRow("--seed largest") << QStringList{"--seed", "18446744073709551615"} << Request::Play
                                     << Seed(18446744073709551615ull) << any << "";
-    QTest::newRow("--seed past 32 bits") << QStringList{"--seed", "4294967297"} << Request::Play
-                                         << Seed(4294967297ull) << any << "";
-    QTest::newRow("--seed too large") << QStringList{"--seed", "18446744073709551616"} << Request::Error << none
-                                      << any << "korvi: '--seed 18446744073709551616': the number goes from 0";
+    QTest::newRow("--seed past 32 bits")
+        << QStringList{"--seed", "4294967297"} << Request::Play << Seed(4294967297ull) << any << "";
+    QTest::newRow("--seed too large")
+        << QStringList{"--seed", "18446744073709551616"} << Request::Error << none << any
+        << "korvi: '--seed 18446744073709551616': the number goes from 0";
     QTest::newRow("--seed negative") << QStringList{"--seed", "-1"} << Request::Error << none << any
                                      << "'--seed -1'";
-    QTest::newRow("--seed word") << QStringList{"--seed", "abc"} << Request::Error << none << any << "'--seed abc'";
+    QTest::newRow("--seed word") << QStringList{"--seed", "abc"} << Request::Error << none << any
+                                 << "'--seed abc'";
     QTest::newRow("--seed empty") << QStringList{"--seed="} << Request::Error << none << any << "'--seed '";
-    QTest::newRow("--seed without value") << QStringList{"--seed"} << Request::Error << none << any
-                                          << "korvi: '--seed' needs a value.";
+    QTest::newRow("--seed without value")
+        << QStringList{"--seed"} << Request::Error << none << any << "korvi: '--seed' needs a value.";
     QTest::newRow("--board normal") << QStringList{"--board", "normal"} << Request::Play << none
                                     << Board(BoardKind::Normal) << "";
     QTest::newRow("--board compact") << QStringList{"--board=compact"} << Request::Play << none
                                      << Board(BoardKind::Compact) << "";
-    QTest::newRow("--board in capitals") << QStringList{"--board", "COMPACT"} << Request::Play << none
-                                         << Board(BoardKind::Compact) << "";
+    QTest::newRow("--board in capitals")
+        << QStringList{"--board", "COMPACT"} << Request::Play << none << Board(BoardKind::Compact) << "";
     QTest::newRow("--board bad") << QStringList{"--board", "square"} << Request::Error << none << any
                                  << "korvi: '--board square': the board is normal or compact.";
-    QTest::newRow("--board without value") << QStringList{"--board"} << Request::Error << none << any
-                                           << "'--board' needs a value";
-    QTest::newRow("seed and board") << QStringList{"--board", "compact", "--seed", "9"} << Request::Play << Seed(9)
-                                    << Board(BoardKind::Compact) << "";
+    QTest::newRow("--board without value")
+        << QStringList{"--board"} << Request::Error << none << any << "'--board' needs a value";
+    QTest::newRow("seed and board") << QStringList{"--board", "compact", "--seed", "9"} << Request::Play
+                                    << Seed(9) << Board(BoardKind::Compact) << "";
     QTest::newRow("--reset") << QStringList{"--reset"} << Request::Reset << none << any << "";
     QTest::newRow("--reset --yes") << QStringList{"--yes", "--reset"} << Request::Reset << none << any << "";
     QTest::newRow("--yes alone") << QStringList{"--yes"} << Request::Error << none << any
                                  << "'--yes' only goes with '--reset'";
     QTest::newRow("unknown long option") << QStringList{"--bogus"} << Request::Error << none << any
                                          << "korvi: unknown option '--bogus'.\nTry 'korvi --help'";
-    QTest::newRow("unknown single dash") << QStringList{"-x"} << Request::Error << none << any
-                                         << "unknown option '-x'";
-    QTest::newRow("unknown with value") << QStringList{"--colour=red"} << Request::Error << none << any
-                                        << "unknown option '--colour'";
+    QTest::newRow("unknown single dash")
+        << QStringList{"-x"} << Request::Error << none << any << "unknown option '-x'";
+    QTest::newRow("unknown with value")
+        << QStringList{"--colour=red"} << Request::Error << none << any << "unknown option '--colour'";
     QTest::newRow("value on a flag") << QStringList{"--help=yes"} << Request::Error << none << any
                                      << "korvi: '--help' takes no value.";
     QTest::newRow("stray argument") << QStringList{"game.sav"} << Request::Error << none << any
                                     << "korvi: unexpected argument 'game.sav'.";
-    QTest::newRow("error wins over help") << QStringList{"--help", "--bogus"} << Request::Error << none << any
-                                          << "unknown option '--bogus'";
+    QTest::newRow("error wins over help")
+        << QStringList{"--help", "--bogus"} << Request::Error << none << any << "unknown option '--bogus'";
 }
 
 void TstCommandLine::parse()
@@ -176,9 +182,11 @@ void TstCommandLine::errorsInBothLanguages_data()
                                   << QStringLiteral("korvi : « --seed x » : le nombre va de 0 à "
                                                     "18446744073709551615.\n");
     QTest::newRow("board, French") << QStringList{"--board", "x"} << Language::French
-                                   << QStringLiteral("korvi : « --board x » : le plateau est normal ou compact.\n");
-    QTest::newRow("missing value, French") << QStringList{"--seed"} << Language::French
-                                           << QStringLiteral("korvi : il manque une valeur après « --seed ».\n");
+                                   << QStringLiteral(
+                                          "korvi : « --board x » : le plateau est normal ou compact.\n");
+    QTest::newRow("missing value, French")
+        << QStringList{"--seed"} << Language::French
+        << QStringLiteral("korvi : il manque une valeur après « --seed ».\n");
     QTest::newRow("version, French") << QStringList{"--version"} << Language::French
                                      << QStringLiteral("korvi " KORVI_VERSION "\n");
 }
@@ -205,17 +213,18 @@ void TstCommandLine::seedOptionAndVariable_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("variable only") << QStringList{} << QByteArray("77") << Request::Play << Seed(77) << "";
-    QTest::newRow("variable past 32 bits") << QStringList{} << QByteArray("4294967297") << Request::Play
-                                           << Seed(4294967297ull) << "";
+    QTest::newRow("variable past 32 bits")
+        << QStringList{} << QByteArray("4294967297") << Request::Play << Seed(4294967297ull) << "";
     QTest::newRow("option wins") << QStringList{"--seed", "5"} << QByteArray("77") << Request::Play << Seed(5)
                                  << "";
-    QTest::newRow("option wins over a bad variable") << QStringList{"--seed", "5"} << QByteArray("abc")
-                                                     << Request::Play << Seed(5) << "";
-    QTest::newRow("bad option, good variable") << QStringList{"--seed", "abc"} << QByteArray("77") << Request::Error
-                                               << Seed() << "";
-    QTest::newRow("bad variable") << QStringList{} << QByteArray("abc") << Request::Play << Seed()
-                                  << "korvi: KORVI_SEED='abc' is not a number from 0 to 18446744073709551615; "
-                                     "the game uses a random seed.\n";
+    QTest::newRow("option wins over a bad variable")
+        << QStringList{"--seed", "5"} << QByteArray("abc") << Request::Play << Seed(5) << "";
+    QTest::newRow("bad option, good variable")
+        << QStringList{"--seed", "abc"} << QByteArray("77") << Request::Error << Seed() << "";
+    QTest::newRow("bad variable")
+        << QStringList{} << QByteArray("abc") << Request::Play << Seed()
+        << "korvi: KORVI_SEED='abc' is not a number from 0 to 18446744073709551615; "
+           "the game uses a random seed.\n";
     QTest::newRow("blank variable") << QStringList{} << QByteArray(" ") << Request::Play << Seed() << "";
     QTest::newRow("neither") << QStringList{} << QByteArray() << Request::Play << Seed() << "";
 }
@@ -244,10 +253,13 @@ void TstCommandLine::answer_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("help") << QStringList{"--help"} << QByteArray() << 0 << "Usage: korvi" << "";
+    QTest::newRow("help") << QStringList{"--help"} << QByteArray() << 0 << "Usage: korvi"
+                          << "";
     QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0 << "korvi " KORVI_VERSION << "";
-    QTest::newRow("error") << QStringList{"--board", "x"} << QByteArray() << 2 << "" << "'--board x'";
-    QTest::newRow("game") << QStringList{"--seed", "3"} << QByteArray() << -1 << "" << "";
+    QTest::newRow("error") << QStringList{"--board", "x"} << QByteArray() << 2 << ""
+                           << "'--board x'";
+    QTest::newRow("game") << QStringList{"--seed", "3"} << QByteArray() << -1 << ""
+                          << "";
     QTest::newRow("game with a bad variable") << QStringList{} << QByteArray("abc") << -1 << ""
                                               << "KORVI_SEED='abc'";
 }

@@ -24,7 +24,8 @@ void TstForcedBoard::forcedBoard_data()
 
     QTest::newRow("compact on a large screen, style A")
         << QSize(1280, 1024) << BoardStyle::A << BoardKind::Compact;
-    QTest::newRow("normal on a large screen, style B") << QSize(1280, 1024) << BoardStyle::B << BoardKind::Normal;
+    QTest::newRow("normal on a large screen, style B")
+        << QSize(1280, 1024) << BoardStyle::B << BoardKind::Normal;
     QTest::newRow("normal on a small screen") << QSize(800, 600) << BoardStyle::A << BoardKind::Normal;
     QTest::newRow("compact as the style says") << QSize(1280, 1024) << BoardStyle::B << BoardKind::Compact;
 }

@@ -76,18 +76,22 @@ void TstSettingsReset::run_data()
     const QStringList ini{QStringLiteral("KORVI.INI")};
     const QStringList all{QStringLiteral("KORVI.INI"), QStringLiteral("history.jsonl"),
                           QStringLiteral("saved-game.json")};
-    QTest::newRow("yes") << ini << false << "y\n" << Language::English << 0 << true << "Move them aside? [y/N] ";
+    QTest::newRow("yes") << ini << false << "y\n"
+                         << Language::English << 0 << true << "Move them aside? [y/N] ";
     QTest::newRow("YES") << ini << false << "YES\n" << Language::English << 0 << true << "";
-    QTest::newRow("oui, French") << ini << false << "oui\n" << Language::French << 0 << true
-                                 << "Les mettre de côté ? [o/N] ";
-    QTest::newRow("o to an English question") << ini << false << "o\n" << Language::English << 0 << true << "";
+    QTest::newRow("oui, French") << ini << false << "oui\n"
+                                 << Language::French << 0 << true << "Les mettre de côté ? [o/N] ";
+    QTest::newRow("o to an English question") << ini << false << "o\n"
+                                              << Language::English << 0 << true << "";
     QTest::newRow("no") << ini << false << "n\n" << Language::English << 1 << false << "Nothing was moved.";
-    QTest::newRow("just Return") << ini << false << "\n" << Language::English << 1 << false << "Nothing was moved.";
+    QTest::newRow("just Return") << ini << false << "\n"
+                                 << Language::English << 1 << false << "Nothing was moved.";
     QTest::newRow("end of input") << ini << false << "" << Language::French << 1 << false
                                   << "Rien n'a été déplacé.";
-    QTest::newRow("something else") << ini << false << "yes please\n" << Language::English << 1 << false << "";
-    QTest::newRow("--yes asks nothing") << all << true << "" << Language::English << 0 << true
-                                        << "These files will be moved aside";
+    QTest::newRow("something else") << ini << false << "yes please\n"
+                                    << Language::English << 1 << false << "";
+    QTest::newRow("--yes asks nothing")
+        << all << true << "" << Language::English << 0 << true << "These files will be moved aside";
     QTest::newRow("all three") << all << false << "y\n" << Language::English << 0 << true << "history.jsonl";
     QTest::newRow("only the history") << QStringList{QStringLiteral("history.jsonl")} << false << "y\n"
                                       << Language::English << 0 << true << "";
@@ -127,7 +131,8 @@ void TstSettingsReset::run()
     expected.sort();
     QCOMPARE(files.names(), expected);
     for (const QString& name : present)
-        QCOMPARE(test::readBytes(files.dir.filePath(moved ? name + kSuffix : name)), name.toLatin1() + " contents");
+        QCOMPARE(test::readBytes(files.dir.filePath(moved ? name + kSuffix : name)),
+                 name.toLatin1() + " contents");
 }
 
 void TstSettingsReset::aNameTakenGetsANumber()
@@ -157,7 +162,8 @@ void TstSettingsReset::playerFilesFollowTheXdgFolders()
                           QStringLiteral("/tmp/korvi-data/korvi/saved-game.json")}));
     // A relative folder is not a valid XDG folder: the home default stands in.
     ScopedVariable relative("XDG_DATA_HOME", "relative/path");
-    QCOMPARE(SettingsReset::playerFiles().at(1), QDir::homePath() + QStringLiteral("/.local/share/korvi/history.jsonl"));
+    QCOMPARE(SettingsReset::playerFiles().at(1),
+             QDir::homePath() + QStringLiteral("/.local/share/korvi/history.jsonl"));
 }
 
 QTEST_GUILESS_MAIN(TstSettingsReset)
