@@ -79,8 +79,9 @@ void CommandLine::parse(const QStringList& arguments)
     QCommandLineParser parser;
     // "-seed 5" reads as "--seed 5", the way Qt's own single-dash options read.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption seed(kSeed, QString(), QStringLiteral("number"));
     const QCommandLineOption board(kBoard, QString(), QStringLiteral("kind"));
     parser.addOptions({help, version, seed, board, QCommandLineOption(kReset), QCommandLineOption(kYes)});

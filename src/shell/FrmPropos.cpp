@@ -56,7 +56,7 @@ FrmPropos::FrmPropos(QWidget* parent) : QDialog(parent)
     m_version = new QLabel(QStringLiteral("Version " KORVI_VERSION), this);
     m_version->setFont(buttonFont);
     m_version->setGeometry(twipsRect(4200, 4140, 1275, 300));
-    m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_version->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     setLanguage(Language::French);
     centre();

@@ -1,8 +1,11 @@
 """Shared by the package tests: running commands, finding the built package, a clean environment."""
 import glob
 import os
+import atexit
+import shutil
 import subprocess
 import sys
+import tempfile
 
 
 def fail(message):
@@ -27,9 +30,19 @@ def the_package(folder):
     return debs[0]
 
 
+_runtime_dir = None
+
+
 def headless_environment(**extra):
-    """The environment of a terminal with no display at all, plus the given variables."""
+    """The environment of a terminal with no display at all, plus the given variables. A login
+    session's private runtime folder is there, as on any desktop, so Qt has nothing to say."""
+    global _runtime_dir
+    if _runtime_dir is None:
+        _runtime_dir = tempfile.mkdtemp(prefix="korvi-runtime-")
+        os.chmod(_runtime_dir, 0o700)
+        atexit.register(shutil.rmtree, _runtime_dir, True)
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "KORVI_SEED")}
+    env["XDG_RUNTIME_DIR"] = _runtime_dir
     env.update(extra)
     return env
