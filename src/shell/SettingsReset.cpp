@@ -63,8 +63,10 @@ int SettingsReset::run(bool assumeYes, Language language, QTextStream& in, QText
     if (!assumeYes) {
         out << terminal::resetQuestion(language);
         out.flush();
-        // No answer (end of input) is a no, like any answer but yes.
-        if (!terminal::isYes(in.readLine())) {
+        // No answer (end of input) is a no, like any answer but yes; it ends the question's line.
+        const QString answer = in.readLine();
+        if (answer.isNull()) out << '\n';
+        if (!terminal::isYes(answer)) {
             out << terminal::resetDeclined(language);
             return 1;
         }

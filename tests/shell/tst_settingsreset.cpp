@@ -87,7 +87,7 @@ void TstSettingsReset::run_data()
     QTest::newRow("just Return") << ini << false << "\n"
                                  << Language::English << 1 << false << "Nothing was moved.";
     QTest::newRow("end of input") << ini << false << "" << Language::French << 1 << false
-                                  << "Rien n'a été déplacé.";
+                                  << "[o/N] \nRien n'a été déplacé.";
     QTest::newRow("something else") << ini << false << "yes please\n"
                                     << Language::English << 1 << false << "";
     QTest::newRow("--yes asks nothing")
