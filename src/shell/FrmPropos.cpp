@@ -3,6 +3,7 @@
 #include "board/Artwork.h"
 #include "platform/Twips.h"
 #include "rules/Texts.h"
+#include "shell/Version.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,6 +52,12 @@ FrmPropos::FrmPropos(QWidget* parent) : QDialog(parent)
     m_cmdOK->setGeometry(twipsRect(4200, 3720, 1275, 375));
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &FrmPropos::cmdOK_Click);
+
+    // The version, under OK where nothing else stands; the same text in both languages.
+    m_version = new QLabel(QStringLiteral("Version " KORVI_VERSION), this);
+    m_version->setFont(buttonFont);
+    m_version->setGeometry(twipsRect(4200, 4140, 1275, 300));
+    m_version->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     setLanguage(Language::French);
     centre();

@@ -35,6 +35,7 @@ public:
     QLabel* Label5() const { return m_label5; }
     QLabel* contactLine(int line) const { return m_contact.at(line); } // Label6..Label9
     QPushButton* cmdOK() const { return m_cmdOK; }
+    QLabel* versionLabel() const { return m_version; }
 
 public slots:
     void reject() override;
@@ -52,6 +53,7 @@ private:
     QLabel* m_label5 = nullptr;
     std::array<QLabel*, 4> m_contact{};
     QPushButton* m_cmdOK = nullptr;
+    QLabel* m_version = nullptr;
 };
 
 } // namespace korvi

@@ -123,7 +123,8 @@ int Resolution::Check1() const
 
 void Resolution::Main()
 {
-    if (chooseBoard(QSizeF(screenPixels()), m_live.style()) == BoardKind::Normal)
+    const BoardKind kind = m_opts.board ? *m_opts.board : chooseBoard(QSizeF(screenPixels()), m_live.style());
+    if (kind == BoardKind::Normal)
         StartNormalBoard();
     else
         StartLowBoard();

@@ -41,6 +41,7 @@ public:
         RandomSource* random = nullptr;    // empty: seeded once from the device or KORVI_SEED
         bool splash = true;
         QString helpPath; // empty: the help document beside the program
+        std::optional<BoardKind> board; // empty: the screen size and the saved style choose
     };
 
     Resolution();

@@ -1,0 +1,340 @@
+#include "common/FileBytes.h"
+#include "scores/SettingsFile.h"
+#include "shell/CommandLine.h"
+#include "shell/Version.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace korvi;
+using Request = CommandLine::Request;
+using Seed = std::optional<std::uint64_t>;
+using Board = std::optional<BoardKind>;
+
+Q_DECLARE_METATYPE(Request)
+Q_DECLARE_METATYPE(Seed)
+Q_DECLARE_METATYPE(Board)
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+
+// Sets KORVI_SEED for one scope and puts the previous state back.
+class ScopedSeedVariable
+{
+public:
+    explicit ScopedSeedVariable(const QByteArray& value)
+        : m_wasSet(qEnvironmentVariableIsSet("KORVI_SEED")), m_saved(qgetenv("KORVI_SEED"))
+    {
+        if (value.isNull())
+            qunsetenv("KORVI_SEED");
+        else
+            qputenv("KORVI_SEED", value);
+    }
+    ~ScopedSeedVariable()
+    {
+        if (m_wasSet)
+            qputenv("KORVI_SEED", m_saved);
+        else
+            qunsetenv("KORVI_SEED");
+    }
+
+private:
+    bool m_wasSet;
+    QByteArray m_saved;
+};
+
+QStringList withProgram(const QStringList& arguments)
+{
+    return QStringList{QStringLiteral("korvi")} + arguments;
+}
+
+} // namespace
+
+class TstCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void errorsInBothLanguages_data();
+    void errorsInBothLanguages();
+    void seedOptionAndVariable_data();
+    void seedOptionAndVariable();
+    void answer_data();
+    void answer();
+    void savedLanguage_data();
+    void savedLanguage();
+    void answersOnTerminal_data();
+    void answersOnTerminal();
+};
+
+void TstCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<Seed>("seed");
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<QString>("message"); // a part of it, English
+
+    const Seed none;
+    const Board any;
+    QTest::newRow("nothing") << QStringList{} << Request::Play << none << any << "";
+    QTest::newRow("--help") << QStringList{"--help"} << Request::Help << none << any
+                            << "Usage: korvi [options]";
+    QTest::newRow("-h") << QStringList{"-h"} << Request::Help << none << any << "--board <normal|compact>";
+    QTest::newRow("-?") << QStringList{"-?"} << Request::Help << none << any << "--reset";
+    QTest::newRow("help wins over a game")
+        << QStringList{"--seed", "5", "--help"} << Request::Help << Seed(5) << any << "Usage:";
+    QTest::newRow("--version") << QStringList{"--version"} << Request::Version << none << any
+                               << "korvi " KORVI_VERSION "\n";
+    QTest::newRow("-v") << QStringList{"-v"} << Request::Version << none << any << "korvi " KORVI_VERSION;
+    QTest::newRow("--seed N") << QStringList{"--seed", "42"} << Request::Play << Seed(42) << any << "";
+    QTest::newRow("--seed=N") << QStringList{"--seed=42"} << Request::Play << Seed(42) << any << "";
+    QTest::newRow("-seed N") << QStringList{"-seed", "7"} << Request::Play << Seed(7) << any << "";
+    QTest::newRow("--seed 0") << QStringList{"--seed", "0"} << Request::Play << Seed(0) << any << "";
+    QTest::newRow("--seed largest") << QStringList{"--seed", "18446744073709551615"} << Request::Play
+                                    << Seed(18446744073709551615ull) << any << "";
+    QTest::newRow("--seed past 32 bits")
+        << QStringList{"--seed", "4294967297"} << Request::Play << Seed(4294967297ull) << any << "";
+    QTest::newRow("--seed too large")
+        << QStringList{"--seed", "18446744073709551616"} << Request::Error << none << any
+        << "korvi: '--seed 18446744073709551616': the number goes from 0";
+    QTest::newRow("--seed negative") << QStringList{"--seed", "-1"} << Request::Error << none << any
+                                     << "'--seed -1'";
+    QTest::newRow("--seed word") << QStringList{"--seed", "abc"} << Request::Error << none << any
+                                 << "'--seed abc'";
+    QTest::newRow("--seed empty") << QStringList{"--seed="} << Request::Error << none << any << "'--seed '";
+    QTest::newRow("--seed without value")
+        << QStringList{"--seed"} << Request::Error << none << any << "korvi: '--seed' needs a value.";
+    QTest::newRow("--board normal") << QStringList{"--board", "normal"} << Request::Play << none
+                                    << Board(BoardKind::Normal) << "";
+    QTest::newRow("--board compact") << QStringList{"--board=compact"} << Request::Play << none
+                                     << Board(BoardKind::Compact) << "";
+    QTest::newRow("--board in capitals")
+        << QStringList{"--board", "COMPACT"} << Request::Play << none << Board(BoardKind::Compact) << "";
+    QTest::newRow("--board bad") << QStringList{"--board", "square"} << Request::Error << none << any
+                                 << "korvi: '--board square': the board is normal or compact.";
+    QTest::newRow("--board without value")
+        << QStringList{"--board"} << Request::Error << none << any << "'--board' needs a value";
+    QTest::newRow("seed and board") << QStringList{"--board", "compact", "--seed", "9"} << Request::Play
+                                    << Seed(9) << Board(BoardKind::Compact) << "";
+    QTest::newRow("--reset") << QStringList{"--reset"} << Request::Reset << none << any << "";
+    QTest::newRow("--reset --yes") << QStringList{"--yes", "--reset"} << Request::Reset << none << any << "";
+    QTest::newRow("--yes alone") << QStringList{"--yes"} << Request::Error << none << any
+                                 << "'--yes' only goes with '--reset'";
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << Request::Error << none << any
+                                         << "korvi: unknown option '--bogus'.\nTry 'korvi --help'";
+    QTest::newRow("unknown single dash")
+        << QStringList{"-x"} << Request::Error << none << any << "unknown option '-x'";
+    QTest::newRow("unknown with value")
+        << QStringList{"--colour=red"} << Request::Error << none << any << "unknown option '--colour'";
+    QTest::newRow("value on a flag") << QStringList{"--help=yes"} << Request::Error << none << any
+                                     << "korvi: '--help' takes no value.";
+    QTest::newRow("stray argument") << QStringList{"game.sav"} << Request::Error << none << any
+                                    << "korvi: unexpected argument 'game.sav'.";
+    QTest::newRow("error wins over help")
+        << QStringList{"--help", "--bogus"} << Request::Error << none << any << "unknown option '--bogus'";
+}
+
+void TstCommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Request, request);
+    QFETCH(Seed, seed);
+    QFETCH(Board, board);
+    QFETCH(QString, message);
+
+    ScopedSeedVariable unset{QByteArray()};
+    CommandLine commandLine(Language::English);
+    commandLine.parse(withProgram(arguments));
+    QCOMPARE(commandLine.request(), request);
+    if (request != Request::Error) {
+        QCOMPARE(commandLine.seed(), seed);
+        QCOMPARE(commandLine.board(), board);
+    }
+    QVERIFY2(commandLine.message().contains(message), qPrintable(commandLine.message()));
+    if (request == Request::Error) {
+        // One line saying what is wrong, one pointing to the help.
+        QCOMPARE(commandLine.message().count(u'\n'), 2);
+        QVERIFY(commandLine.message().endsWith(QStringLiteral("Try 'korvi --help' for more information.\n")));
+    }
+    QVERIFY(commandLine.warning().isEmpty());
+}
+
+void TstCommandLine::errorsInBothLanguages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("help, French") << QStringList{"--help"} << Language::French
+                                  << QStringLiteral("Utilisation : korvi [options]");
+    QTest::newRow("help, English") << QStringList{"--help"} << Language::English
+                                   << QStringLiteral("Usage: korvi [options]");
+    QTest::newRow("unknown, French") << QStringList{"--bogus"} << Language::French
+                                     << QStringLiteral("korvi : option inconnue « --bogus ».\n"
+                                                       "Essayez « korvi --help » pour en savoir plus.\n");
+    QTest::newRow("unknown, English") << QStringList{"--bogus"} << Language::English
+                                      << QStringLiteral("korvi: unknown option '--bogus'.\n"
+                                                        "Try 'korvi --help' for more information.\n");
+    QTest::newRow("seed, French") << QStringList{"--seed", "x"} << Language::French
+                                  << QStringLiteral("korvi : « --seed x » : le nombre va de 0 à "
+                                                    "18446744073709551615.\n");
+    QTest::newRow("board, French") << QStringList{"--board", "x"} << Language::French
+                                   << QStringLiteral(
+                                          "korvi : « --board x » : le plateau est normal ou compact.\n");
+    QTest::newRow("missing value, French")
+        << QStringList{"--seed"} << Language::French
+        << QStringLiteral("korvi : il manque une valeur après « --seed ».\n");
+    QTest::newRow("version, French") << QStringList{"--version"} << Language::French
+                                     << QStringLiteral("korvi " KORVI_VERSION "\n");
+}
+
+void TstCommandLine::errorsInBothLanguages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Language, language);
+    QFETCH(QString, message);
+    CommandLine commandLine(language);
+    commandLine.parse(withProgram(arguments));
+    QVERIFY2(commandLine.message().startsWith(message), qPrintable(commandLine.message()));
+}
+
+// The option wins over the variable; a variable that is no number is reported, and the game
+// goes on with a seed from the device. An option that is no number stops the run even when the
+// variable holds a good one.
+void TstCommandLine::seedOptionAndVariable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<Seed>("seed");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("variable only") << QStringList{} << QByteArray("77") << Request::Play << Seed(77) << "";
+    QTest::newRow("variable past 32 bits")
+        << QStringList{} << QByteArray("4294967297") << Request::Play << Seed(4294967297ull) << "";
+    QTest::newRow("option wins") << QStringList{"--seed", "5"} << QByteArray("77") << Request::Play << Seed(5)
+                                 << "";
+    QTest::newRow("option wins over a bad variable")
+        << QStringList{"--seed", "5"} << QByteArray("abc") << Request::Play << Seed(5) << "";
+    QTest::newRow("bad option, good variable")
+        << QStringList{"--seed", "abc"} << QByteArray("77") << Request::Error << Seed() << "";
+    QTest::newRow("bad variable")
+        << QStringList{} << QByteArray("abc") << Request::Play << Seed()
+        << "korvi: KORVI_SEED='abc' is not a number from 0 to 18446744073709551615; "
+           "the game uses a random seed.\n";
+    QTest::newRow("blank variable") << QStringList{} << QByteArray(" ") << Request::Play << Seed() << "";
+    QTest::newRow("neither") << QStringList{} << QByteArray() << Request::Play << Seed() << "";
+}
+
+void TstCommandLine::seedOptionAndVariable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, variable);
+    QFETCH(Request, request);
+    QFETCH(Seed, seed);
+    QFETCH(QString, warning);
+
+    ScopedSeedVariable scoped(variable);
+    CommandLine commandLine(Language::English);
+    commandLine.parse(withProgram(arguments));
+    QCOMPARE(commandLine.request(), request);
+    QCOMPARE(commandLine.seed(), seed);
+    QCOMPARE(commandLine.warning(), warning);
+}
+
+void TstCommandLine::answer_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<int>("status"); // -1: the game starts
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("help") << QStringList{"--help"} << QByteArray() << 0 << "Usage: korvi"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0 << "korvi " KORVI_VERSION << "";
+    QTest::newRow("error") << QStringList{"--board", "x"} << QByteArray() << 2 << ""
+                           << "'--board x'";
+    QTest::newRow("game") << QStringList{"--seed", "3"} << QByteArray() << -1 << ""
+                          << "";
+    QTest::newRow("game with a bad variable") << QStringList{} << QByteArray("abc") << -1 << ""
+                                              << "KORVI_SEED='abc'";
+}
+
+void TstCommandLine::answer()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, variable);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    ScopedSeedVariable scoped(variable);
+    CommandLine commandLine(Language::English);
+    commandLine.parse(withProgram(arguments));
+    QString input, output, errors;
+    QTextStream in(&input), outStream(&output), errStream(&errors);
+    const std::optional<int> answered = commandLine.answer(in, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    QCOMPARE(answered.value_or(-1), status);
+    QVERIFY2(out.isEmpty() ? output.isEmpty() : output.startsWith(out), qPrintable(output));
+    QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.contains(err), qPrintable(errors));
+}
+
+void TstCommandLine::savedLanguage_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no settings file
+    QTest::addColumn<Language>("language");
+    QTest::newRow("no file") << QByteArray() << Language::English;
+    QTest::newRow("French saved") << QByteArray("[Options]\r\nLangue=0\r\n") << Language::French;
+    QTest::newRow("English saved") << QByteArray("[Options]\r\nLangue=1\r\n") << Language::English;
+    // A file without a readable language has the first-run language, as the game shows it.
+    QTest::newRow("no language key") << QByteArray("[Options]\r\nChrono=0\r\n") << Language::French;
+    QTest::newRow("damaged language") << QByteArray("[Options]\r\nLangue=9\r\n") << Language::French;
+}
+
+void TstCommandLine::savedLanguage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Language, language);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KORVI.INI"));
+    if (!file.isNull()) test::writeBytes(path, file);
+    QCOMPARE(CommandLine::savedLanguage(path), language);
+    // Reading the language never writes: asking for help leaves no file and changes none.
+    QCOMPARE(QFile::exists(path), !file.isNull());
+    if (!file.isNull()) QCOMPARE(test::readBytes(path), file);
+}
+
+void TstCommandLine::answersOnTerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("terminal");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("help") << QStringList{"--help"} << true;
+    QTest::newRow("-h among Qt options") << QStringList{"-platform", "xcb", "-h"} << true;
+    QTest::newRow("version") << QStringList{"-v"} << true;
+    QTest::newRow("reset") << QStringList{"--reset", "--yes"} << true;
+    QTest::newRow("a game") << QStringList{"--seed", "4", "--board", "compact"} << false;
+    QTest::newRow("after --") << QStringList{"--", "--help"} << false;
+}
+
+void TstCommandLine::answersOnTerminal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, terminal);
+    std::vector<QByteArray> storage{QByteArray("korvi")};
+    for (const QString& argument : arguments)
+        storage.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& argument : storage)
+        argv.push_back(argument.data());
+    QCOMPARE(CommandLine::answersOnTerminal(int(argv.size()), argv.data()), terminal);
+}
+
+QTEST_GUILESS_MAIN(TstCommandLine)
+#include "tst_commandline.moc"
