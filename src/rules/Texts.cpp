@@ -155,6 +155,7 @@ constexpr Entry kTexts[] = {
     {TextId::AboutContact3, "(issues)", nullptr},
     {TextId::AboutContact4, "Merci ! Thank you !", nullptr},
     {TextId::AboutContactTip, "the issue tracker of the Korvi project", nullptr},
+    {TextId::AboutVersion, "Version %1", nullptr},
     {TextId::HelpTitle, "Aide du Korvi - Korvi Help", nullptr},
     {TextId::FarewellCredit, "KORVI par l'équipe Korvi", nullptr},
     {TextId::FarewellNotice,
@@ -162,6 +163,70 @@ constexpr Entry kTexts[] = {
      "Thank you for playing KORVI! See you soon for another game.",
      nullptr},
 
+    {TextId::CliHelp,
+     "Utilisation : korvi [options]\n"
+     "Korvi, un jeu de déduction en couleurs : trouvez la rangée cachée de cinq pions\n"
+     "en douze lignes au plus.\n"
+     "\n"
+     "Options :\n"
+     "  -h, --help                Affiche cette aide et quitte.\n"
+     "  -v, --version             Affiche la version et quitte.\n"
+     "  --seed <nombre>           Rejoue les rangées cachées et les pioches de ce\n"
+     "                            nombre (0 à 18446744073709551615) ; l'emporte sur\n"
+     "                            KORVI_SEED.\n"
+     "  --board <normal|compact>  Joue sur ce plateau cette fois-ci, quelle que soit\n"
+     "                            la taille de l'écran ; le style enregistré ne change\n"
+     "                            pas.\n"
+     "  --reset                   Met de côté (renommés avec la date) le fichier de\n"
+     "                            réglages, l'historique et la partie enregistrée,\n"
+     "                            après confirmation, puis quitte.\n"
+     "  --yes                     Avec --reset : ne demande pas de confirmation.\n"
+     "\n"
+     "Les options propres à Qt (-platform, -style ...) sont acceptées aussi.\n",
+     "Usage: korvi [options]\n"
+     "Korvi, a code-breaking colour game: find the hidden row of five pegs within\n"
+     "twelve lines.\n"
+     "\n"
+     "Options:\n"
+     "  -h, --help                Show this help and exit.\n"
+     "  -v, --version             Show the version and exit.\n"
+     "  --seed <number>           Replay the hidden rows and pools of this number\n"
+     "                            (0 to 18446744073709551615); wins over KORVI_SEED.\n"
+     "  --board <normal|compact>  Play on this board for this run, whatever the\n"
+     "                            screen size; the saved style does not change.\n"
+     "  --reset                   Move the settings file, the history and the saved\n"
+     "                            game aside (renamed with the date) after a\n"
+     "                            confirmation, then exit.\n"
+     "  --yes                     With --reset: do not ask for confirmation.\n"
+     "\n"
+     "Qt's own options (-platform, -style ...) are accepted too.\n"},
+    {TextId::CliHelpHint, "Essayez « korvi --help » pour en savoir plus.\n",
+     "Try 'korvi --help' for more information.\n"},
+    {TextId::CliUnknownOption, "korvi : option inconnue « %1 ».\n", "korvi: unknown option '%1'.\n"},
+    {TextId::CliMissingValue, "korvi : il manque une valeur après « %1 ».\n", "korvi: '%1' needs a value.\n"},
+    {TextId::CliUnexpectedValue, "korvi : « %1 » ne prend pas de valeur.\n", "korvi: '%1' takes no value.\n"},
+    {TextId::CliUnexpectedArgument, "korvi : argument inattendu « %1 ».\n",
+     "korvi: unexpected argument '%1'.\n"},
+    {TextId::CliBadSeed, "korvi : « --seed %1 » : le nombre va de 0 à 18446744073709551615.\n",
+     "korvi: '--seed %1': the number goes from 0 to 18446744073709551615.\n"},
+    {TextId::CliBadBoard, "korvi : « --board %1 » : le plateau est normal ou compact.\n",
+     "korvi: '--board %1': the board is normal or compact.\n"},
+    {TextId::CliYesWithoutReset, "korvi : « --yes » ne va qu'avec « --reset ».\n",
+     "korvi: '--yes' only goes with '--reset'.\n"},
+    {TextId::CliBadSeedVariable,
+     "korvi : KORVI_SEED=« %1 » n'est pas un nombre de 0 à 18446744073709551615 ; "
+     "la partie prend une graine au hasard.\n",
+     "korvi: KORVI_SEED='%1' is not a number from 0 to 18446744073709551615; "
+     "the game uses a random seed.\n"},
+    {TextId::CliResetNothingToMove,
+     "Rien à mettre de côté : aucun fichier de réglages, d'historique ni de partie.\n",
+     "Nothing to move aside: no settings, history or saved game.\n"},
+    {TextId::CliResetFileList, "Ces fichiers vont être mis de côté (renommés avec la date) :\n",
+     "These files will be moved aside (renamed with the date):\n"},
+    {TextId::CliResetQuestion, "Les mettre de côté ? [o/N] ", "Move them aside? [y/N] "},
+    {TextId::CliResetDeclined, "Rien n'a été déplacé.\n", "Nothing was moved.\n"},
+    {TextId::CliResetFailed, "korvi : impossible de renommer %1 en %2.\n",
+     "korvi: could not rename %1 to %2.\n"},
     {TextId::ColourEmpty, "vide", "empty"},
     {TextId::ColourRed, "rouge", "red"},
     {TextId::ColourBlue, "bleu", "blue"},

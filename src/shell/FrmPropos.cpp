@@ -54,7 +54,7 @@ FrmPropos::FrmPropos(QWidget* parent) : QDialog(parent)
     connect(m_cmdOK, &QPushButton::clicked, this, &FrmPropos::cmdOK_Click);
 
     // The version, under OK where nothing else stands; the same text in both languages.
-    m_version = new QLabel(QStringLiteral("Version " KORVI_VERSION), this);
+    m_version = new QLabel(uiText(TextId::AboutVersion, Language::French).arg(QStringLiteral(KORVI_VERSION)), this);
     m_version->setFont(buttonFont);
     m_version->setGeometry(twipsRect(4200, 4140, 1275, 300));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignTop);
