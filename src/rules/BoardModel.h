@@ -3,6 +3,7 @@
 #include "rules/BoardKind.h"
 #include "rules/GameEffects.h"
 #include "rules/GameRecord.h"
+#include "rules/GameSnapshot.h"
 #include "rules/LineLabel.h"
 #include "rules/LiveSettings.h"
 #include "rules/Peg.h"
@@ -101,6 +102,14 @@ public:
     void setLineLabel(const LineLabel& label);
     // Selecting a line marker by hand changes nothing but the marker.
     void setLineMarker(int marker);
+
+    // --- saving and resuming a game ----------------------------------------------------------
+    // Everything the board holds of the game on it.
+    GameSnapshot snapshot() const;
+    // Puts a snapshot back, as one change, on this board even when it was taken on the other:
+    // the pool is then kept as far as it goes and the rest dealt, the compact board's marker
+    // follows the line, and the clock runs as this board runs it. No end is reported.
+    void restore(const GameSnapshot& game);
 
     // --- for tests and scripted games --------------------------------------------------------
     void setHoleColour(int index, int colour);
