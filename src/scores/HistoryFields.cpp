@@ -1,5 +1,6 @@
 #include "scores/HistoryFields.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace korvi::HistoryFields {
@@ -19,6 +20,14 @@ int digits(QByteArrayView text, qsizetype from, qsizetype length)
 }
 
 } // namespace
+
+std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 high)
+{
+    if (!value.isDouble()) return std::nullopt;
+    const double d = value.toDouble();
+    if (!(d >= 0.0 && d <= double(high)) || std::floor(d) != d) return std::nullopt;
+    return static_cast<qint64>(d);
+}
 
 QString dateText(const QDateTime& time)
 {

@@ -4,14 +4,16 @@
 
 #include <QByteArrayView>
 #include <QDateTime>
+#include <QJsonValue>
 #include <QLatin1StringView>
 #include <QString>
 #include <optional>
 
 namespace korvi {
 
-// The pieces of a history line that both of its readers (HistoryScanner for the form Korvi
-// writes, the JSON parser for anything else) turn into values the same way.
+// The pieces of Korvi's data files that every reader turns into values the same way: the two
+// readers of a history line (HistoryScanner for the form Korvi writes, the JSON parser for
+// anything else) and the saved game's.
 namespace HistoryFields {
 
 // The keys, spelled once. QJsonDocument writes them in this (alphabetical) order.
@@ -30,6 +32,9 @@ inline constexpr QLatin1StringView kKeyTimed("timed");
 // Counts and seconds above this are not believed: 2^53, beyond which a JSON number (a double)
 // no longer holds every whole number.
 inline constexpr qint64 kLargestCount = qint64(1) << 53;
+
+// A JSON number that is a whole number in [0, high] (JSON has no integers of its own).
+std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 high);
 
 // "2024-05-01T14:03:22+02:00": the player's wall-clock time with its offset always written out,
 // so that it stays one instant wherever the file is read.

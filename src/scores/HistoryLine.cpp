@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
 #include <limits>
 
 namespace korvi {
@@ -15,15 +14,6 @@ namespace korvi {
 namespace {
 
 using namespace HistoryFields;
-
-// A JSON number that is a whole number in [0, high]; JSON has no integers of its own.
-std::optional<qint64> count(const QJsonValue& v, qint64 high)
-{
-    if (!v.isDouble()) return std::nullopt;
-    const double d = v.toDouble();
-    if (!(d >= 0.0 && d <= double(high)) || std::floor(d) != d) return std::nullopt;
-    return static_cast<qint64>(d);
-}
 
 // The slow way, for lines that are not in the form Korvi writes (edited by hand, or damaged).
 std::optional<GameRecord> parseJson(QByteArrayView line)
@@ -43,8 +33,8 @@ std::optional<GameRecord> parseJson(QByteArrayView line)
     const auto level = RecordKeys::levelFrom(o.value(kKeyLevel).toString());
     const auto board = RecordKeys::boardFrom(o.value(kKeyBoard).toString());
     const auto outcome = RecordKeys::outcomeFrom(o.value(kKeyResult).toString());
-    const auto hints = count(o.value(kKeyHints), kLargestCount);
-    const auto linesUsed = count(o.value(kKeyLinesUsed), kLines);
+    const auto hints = wholeNumber(o.value(kKeyHints), kLargestCount);
+    const auto linesUsed = wholeNumber(o.value(kKeyLinesUsed), kLines);
     if (!level || !board || !outcome || !hints || !linesUsed) return std::nullopt;
 
     GameRecord g;
@@ -57,7 +47,7 @@ std::optional<GameRecord> parseJson(QByteArrayView line)
     g.cheatUsed = cheat.toBool();
     g.hidden = rowFrom(hidden.toString().toLatin1());
     if (g.timed) {
-        const auto seconds = count(o.value(kKeySeconds), kLargestCount);
+        const auto seconds = wholeNumber(o.value(kKeySeconds), kLargestCount);
         if (!seconds) return std::nullopt;
         g.seconds = *seconds;
     }

@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
 
 namespace korvi {
 
@@ -31,6 +30,8 @@ constexpr QLatin1StringView kKeyCount("count");
 constexpr QLatin1StringView kKeyClockStarted("started");
 constexpr QLatin1StringView kKeyHints("hints");
 constexpr QLatin1StringView kKeyCheat("cheat");
+
+using HistoryFields::wholeNumber;
 
 constexpr int kPoolNormal = 62;
 constexpr int kPoolCompact = 64;
@@ -70,14 +71,6 @@ bool readPerLine(const QJsonValue& value, std::array<int, kHoles>& out, bool (*a
         }
     }
     return true;
-}
-
-std::optional<qint64> count(const QJsonValue& v, qint64 high)
-{
-    if (!v.isDouble()) return std::nullopt;
-    const double d = v.toDouble();
-    if (!(d >= 0.0 && d <= double(high)) || std::floor(d) != d) return std::nullopt;
-    return static_cast<qint64>(d);
 }
 
 bool isColour(int d)
@@ -166,16 +159,16 @@ std::optional<GameSnapshot> SavedGameJson::decode(const QByteArray& text)
     const QJsonDocument doc = QJsonDocument::fromJson(text);
     if (!doc.isObject()) return std::nullopt;
     const QJsonObject o = doc.object();
-    if (count(o.value(kKeyFormat), kFormat) != kFormat) return std::nullopt;
+    if (wholeNumber(o.value(kKeyFormat), kFormat) != kFormat) return std::nullopt;
 
     const auto level = RecordKeys::levelFrom(o.value(kKeyLevel).toString());
     const auto board = RecordKeys::boardFrom(o.value(kKeyBoard).toString());
-    const auto line = count(o.value(kKeyLine), kLines);
-    const auto band = count(o.value(kKeyBand), kLines);
-    const auto marker = count(o.value(kKeyMarker), kLines - 1);
-    const auto hints = count(o.value(kKeyHints), HistoryFields::kLargestCount);
+    const auto line = wholeNumber(o.value(kKeyLine), kLines);
+    const auto band = wholeNumber(o.value(kKeyBand), kLines);
+    const auto marker = wholeNumber(o.value(kKeyMarker), kLines - 1);
+    const auto hints = wholeNumber(o.value(kKeyHints), HistoryFields::kLargestCount);
     const QJsonObject clock = o.value(kKeyClock).toObject();
-    const auto seconds = count(clock.value(kKeyCount), HistoryFields::kLargestCount);
+    const auto seconds = wholeNumber(clock.value(kKeyCount), HistoryFields::kLargestCount);
     const QJsonValue timed = o.value(kKeyTimed);
     const QJsonValue cheat = o.value(kKeyCheat);
     const QJsonValue started = clock.value(kKeyClockStarted);

@@ -236,6 +236,33 @@ private slots:
         QVERIFY(*game == wonInThree());
     }
 
+    // The quick reader of the lines Korvi writes must give up, or agree with the JSON parser, on
+    // every line that differs from one by a byte.
+    void quickReaderAgreesWithParser_data()
+    {
+        QTest::addColumn<GameRecord>("game");
+        QTest::newRow("won, timed") << wonInThree();
+        QTest::newRow("abandoned, untimed") << playedGame(GameOutcome::Abandoned, "98765", {"12345"});
+    }
+    void quickReaderAgreesWithParser()
+    {
+        QFETCH(GameRecord, game);
+        const QByteArray line = HistoryLine::encode(game);
+        QList<QByteArray> variants;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            variants << QByteArray(line).remove(i, 1) << QByteArray(line).insert(i, '1');
+            for (char c : QByteArrayView("09\",x -.}e"))
+                variants << QByteArray(line).replace(i, 1, &c, 1);
+        }
+        for (const QByteArray& v : variants) {
+            const std::optional<GameRecord> quick = HistoryLine::decode(v);
+            const QByteArray forParser = spaced(v);
+            const std::optional<GameRecord> parsed =
+                forParser == v ? std::nullopt : HistoryLine::decode(forParser); // v is no JSON
+            QVERIFY2(quick.has_value() == parsed.has_value() && (!quick || *quick == *parsed), v.constData());
+        }
+    }
+
     void dateInUtc()
     {
         QByteArray text = HistoryLine::encode(wonInThree());
