@@ -21,8 +21,10 @@ BoardModel::ChangeScope::ChangeScope(BoardModel& model, bool changes) : m_model(
 
 BoardModel::ChangeScope::~ChangeScope()
 {
-    if (--m_model.m_changeDepth == 0)
+    if (--m_model.m_changeDepth == 0) {
         m_model.flushChanges();
+        m_model.flushGameEnded();
+    }
 }
 
 void BoardModel::flushChanges()
@@ -89,6 +91,15 @@ void BoardModel::new_game()
         m_clock.timeText = QString();
 
     m_effects.setGameMenuRunning(true);
+
+    m_record = GameRecord{};
+    m_record.started = QDateTime::currentDateTime();
+    m_record.level = m_settings.level();
+    m_record.board = m_kind;
+    m_record.timed = m_clock.timerEnabled;
+    m_record.hidden = hiddenRowNow();
+    m_recordOpen = true;
+    m_endPending = false;
 }
 
 void BoardModel::New_partie_Click() { new_game(); }
@@ -106,7 +117,10 @@ void BoardModel::cmdOK_Click()
     m_debutLigne = (m_lineLabel.line - 1) * kColumns;
     const int validated = m_debutLigne;
 
-    scoreLine();
+    const Row guess = currentGuess();
+    const Answer answer = scoreLine();
+    if (m_recordOpen)
+        m_record.lines.push_back({guess, answer});
     VerifGagne();
     ChangeLigne();
 
@@ -126,24 +140,23 @@ void BoardModel::cmdOK_Click()
     Melanger();
 }
 
-void BoardModel::scoreLine()
+Answer BoardModel::scoreLine()
 {
+    const Answer answer = score(hiddenRowNow(), currentGuess());
+
+    // The pegs that earned a key peg are marked: blacks first, then each hole with the first
+    // unmarked hidden peg of its colour, in column order.
     const auto same = [](const Peg& a, const Peg& b) {
         return a.colour != kNoColour && a.colour == b.colour;
     };
-    std::vector<KeyPeg> queue;
-
     for (int c = 0; c < kColumns; ++c) {
         Peg& h = m_holes[m_debutLigne + c];
         Peg& k = m_hidden[c];
         if (h.tag == Tag::Open && k.tag == Tag::Open && same(h, k)) {
             h.tag = Tag::Mark;
             k.tag = Tag::Mark;
-            queue.push_back(KeyPeg::Black);
         }
     }
-
-    // Each hole takes the first unmatched hidden peg of its colour, in column order.
     for (int c = 0; c < kColumns; ++c) {
         Peg& h = m_holes[m_debutLigne + c];
         for (int col = 0; col < kColumns; ++col) {
@@ -151,14 +164,16 @@ void BoardModel::scoreLine()
             if (h.tag == Tag::Open && k.tag == Tag::Open && same(h, k)) {
                 h.tag = Tag::Mark;
                 k.tag = Tag::Mark;
-                queue.push_back(KeyPeg::White);
             }
         }
     }
 
     int slot = 0;
-    for (KeyPeg key : queue)
-        m_keys[m_debutLigne + slot++] = key;
+    for (int i = 0; i < answer.blacks; ++i)
+        m_keys[m_debutLigne + slot++] = KeyPeg::Black;
+    for (int i = 0; i < answer.whites; ++i)
+        m_keys[m_debutLigne + slot++] = KeyPeg::White;
+    return answer;
 }
 
 void BoardModel::VerifGagne()
@@ -186,12 +201,14 @@ void BoardModel::VerifGagne()
         m_lineLabel = LineLabel::won(m_settings.language());
         m_effects.playSound(QStringLiteral("4.wav"));
         m_effects.setGameMenuRunning(false);
+        endRecord(GameOutcome::Won);
     }
 
     // A win has just set the won flag, so a win on line 12 is no loss.
     if (!m_wonFlag && m_lineLabel == LineLabel::running(kLines)) {
         m_lineLabel = LineLabel::lost(m_settings.language());
         revealAsEnded();
+        endRecord(GameOutcome::Lost);
     }
 }
 
@@ -221,6 +238,7 @@ void BoardModel::endGameAsLost()
     // The holes keep their tags: pegs can still be moved, but nothing can be validated.
     m_lineLabel = LineLabel::lost(m_settings.language());
     revealAsEnded();
+    endRecord(GameOutcome::Abandoned);
 }
 
 void BoardModel::menu_cheat_Click()
@@ -228,6 +246,8 @@ void BoardModel::menu_cheat_Click()
     ChangeScope scope(*this);
     m_coverVisible = false;
     m_hiddenVisible = true;
+    if (m_recordOpen)
+        m_record.cheatUsed = true;
 }
 
 // --- state ------------------------------------------------------------------------------------
@@ -259,6 +279,8 @@ void BoardModel::setHiddenRow(const std::array<int, 5>& colours)
     ChangeScope scope(*this);
     for (int c = 0; c < kColumns; ++c)
         m_hidden[c].colour = colours[c];
+    if (m_recordOpen)
+        m_record.hidden = hiddenRowNow();
 }
 
 void BoardModel::setPoolColour(int index, int colour)

@@ -2,6 +2,8 @@
 
 #include "rules/BoardKind.h"
 #include "rules/GameEffects.h"
+#include "rules/GameRecord.h"
+#include "rules/GameSnapshot.h"
 #include "rules/LineLabel.h"
 #include "rules/LiveSettings.h"
 #include "rules/Peg.h"
@@ -52,6 +54,8 @@ public:
     // Ends a running game as lost, the way an abandon does (the options dialog and the language
     // tables use it).
     void endGameAsLost();
+    // A hint was given in the running game; the record keeps the count.
+    void noteHintUsed();
 
     // --- pool and pegs ---------------------------------------------------------------------
     void Melanger();
@@ -89,12 +93,23 @@ public:
     ClockState& clock() { return m_clock; }
     const ClockState& clock() const { return m_clock; }
     LiveSettings& settings() const { return m_settings; }
+    // The game being played, or the last one played. A game replaced by new_game before it
+    // ended (the board deals twice while loading) is never reported.
+    const GameRecord& record() const { return m_record; }
     GameEffects& effects() const { return m_effects; }
 
     // For the language tables: the line label's text after they run.
     void setLineLabel(const LineLabel& label);
     // Selecting a line marker by hand changes nothing but the marker.
     void setLineMarker(int marker);
+
+    // --- saving and resuming a game ----------------------------------------------------------
+    // Everything the board holds of the game on it.
+    GameSnapshot snapshot() const;
+    // Puts a snapshot back, as one change, on this board even when it was taken on the other:
+    // the pool is then kept as far as it goes and the rest dealt, the compact board's marker
+    // follows the line, and the clock runs as this board runs it. No end is reported.
+    void restore(const GameSnapshot& game);
 
     // --- for tests and scripted games --------------------------------------------------------
     void setHoleColour(int index, int colour);
@@ -104,6 +119,9 @@ public:
 signals:
     // Something the windows show has changed.
     void changed();
+    // The game has ended: won, lost on line 12, or abandoned. Once per game, after the operation
+    // that ended it is complete (and after its changed()).
+    void gameEnded(const korvi::GameRecord& record);
 
 private:
     // Gathers the changes of one public operation (and of the operations it calls) into a
@@ -123,7 +141,11 @@ private:
     Peg& pegRef(PegRef ref);
     bool validRef(PegRef ref) const;
     bool sameColourAsOtherHidden(int column, int colour) const;
-    void scoreLine();
+    Answer scoreLine();
+    Row currentGuess() const;
+    Row hiddenRowNow() const;
+    void endRecord(GameOutcome outcome);
+    void flushGameEnded();
     void revealAsEnded();
     void flushChanges();
 
@@ -148,6 +170,10 @@ private:
     bool m_hiddenVisible = false;
     bool m_wonFlag = false;
     ClockState m_clock;
+
+    GameRecord m_record;
+    bool m_recordOpen = false; // a game is being played and has not been reported
+    bool m_endPending = false; // reported at the end of the current operation
 };
 
 } // namespace korvi

@@ -1,5 +1,7 @@
 #include "rules/Row.h"
 
+#include <algorithm>
+
 namespace korvi {
 
 QString Row::toString() const
@@ -27,8 +29,9 @@ Row Row::fromString(const QString& text)
 Answer score(Row hidden, Row guess)
 {
     Answer a;
-    std::array<int, kColourCount + 1> hiddenCount{};
-    std::array<int, kColourCount + 1> guessCount{};
+    // One count per nibble value, so that no packed value can index past the end.
+    std::array<int, 16> hiddenCount{};
+    std::array<int, 16> guessCount{};
     for (int c = 0; c < kColumns; ++c) {
         const int h = hidden.colour(c);
         const int g = guess.colour(c);
@@ -39,7 +42,7 @@ Answer score(Row hidden, Row guess)
             ++guessCount[static_cast<std::size_t>(g)];
         }
     }
-    for (int k = kEmptyColour; k <= kColourCount; ++k)
+    for (int k = kEmptyColour; k < 16; ++k)
         a.whites += std::min(hiddenCount[static_cast<std::size_t>(k)], guessCount[static_cast<std::size_t>(k)]);
     return a;
 }

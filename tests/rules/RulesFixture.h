@@ -11,7 +11,7 @@
 
 namespace korvi::test {
 
-using Row = std::array<int, 5>;
+using Colours = std::array<int, 5>;
 
 // Logs every effect in order. The win message also notes the state the model shows while the
 // message is open.
@@ -65,14 +65,14 @@ struct Game
     }
 
     // Puts colours on the current line's holes, as drops from the pool would.
-    void place(const Row& colours)
+    void place(const Colours& colours)
     {
         const int first = holeIndex(model.lineLabel().line, 0);
         for (int c = 0; c < kColumns; ++c)
             model.setHoleColour(first + c, colours[c]);
     }
 
-    void validate(const Row& colours)
+    void validate(const Colours& colours)
     {
         place(colours);
         model.cmdOK_Click();
@@ -95,7 +95,7 @@ struct Game
 
     std::array<int, 5> hiddenRow() const
     {
-        Row out{};
+        Colours out{};
         for (int c = 0; c < kColumns; ++c)
             out[c] = model.hidden(c).colour;
         return out;
@@ -110,9 +110,9 @@ struct Game
     }
 };
 
-inline Row toRow(const QList<int>& list)
+inline Colours toRow(const QList<int>& list)
 {
-    Row row{};
+    Colours row{};
     for (int c = 0; c < kColumns; ++c)
         row[c] = list.value(c);
     return row;

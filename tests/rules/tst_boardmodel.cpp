@@ -146,7 +146,7 @@ void TestBoardModel::newGameAfterWin()
     QVERIFY(g.model.coverVisible());
     QVERIFY(!g.model.hiddenVisible());
     QVERIFY(!g.model.clock().started);
-    QCOMPARE(g.hiddenRow(), (Row{7, 8, 9, 2, 3}));
+    QCOMPARE(g.hiddenRow(), (Colours{7, 8, 9, 2, 3}));
     QCOMPARE(g.random.remaining(), std::size_t(0));
     QCOMPARE(g.poolColours(), pool); // a new game does not shuffle
     QCOMPARE(g.effects.log, QStringList{"menu:1"});
@@ -259,7 +259,7 @@ void TestBoardModel::cheatThenWin()
     Game g(BoardKind::Compact);
     g.model.new_game();
     g.effects.log.clear();
-    const Row secret = g.hiddenRow();
+    const Colours secret = g.hiddenRow();
 
     g.model.menu_cheat_Click();
     QVERIFY(!g.model.coverVisible());

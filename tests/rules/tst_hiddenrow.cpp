@@ -98,7 +98,7 @@ void TestHiddenRow::levelsOverManySeeds()
         // The board draws twice while loading, then once per game.
         for (int game = 0; game < 3; ++game) {
             g.model.new_game();
-            const Row row = g.hiddenRow();
+            const Colours row = g.hiddenRow();
             const std::set<int> distinct(row.begin(), row.end());
             sawRepeat = sawRepeat || distinct.size() < row.size();
             for (int colour : row) {
@@ -107,6 +107,7 @@ void TestHiddenRow::levelsOverManySeeds()
             }
             if (!repeats)
                 QCOMPARE(distinct.size(), row.size());
+            QVERIFY(allowed(level, korvi::Row::fromColours(row)));
         }
     }
     // Every colour of the level turns up.
@@ -139,7 +140,7 @@ void TestHiddenRow::previousRowRule()
     script(g, {7, 6}, level);
 
     g.model.TrouveCombin();
-    QCOMPARE(g.hiddenRow(), (Row{2, 3, 4, 7, 6}));
+    QCOMPARE(g.hiddenRow(), (Colours{2, 3, 4, 7, 6}));
     QCOMPARE(g.random.remaining(), std::size_t(0));
     QVERIFY(!g.model.hiddenVisible());
 }
@@ -153,7 +154,7 @@ void TestHiddenRow::beginnerNumberAtOneIsDrawnAgain()
     script(g, {4, 5, 6, 7}, Level::Beginner);
     g.random.push(0.85f); // shifts to 0.961112: colour 9
     g.model.TrouveCombin();
-    QCOMPARE(g.hiddenRow(), (Row{4, 5, 6, 7, 9}));
+    QCOMPARE(g.hiddenRow(), (Colours{4, 5, 6, 7, 9}));
     QCOMPARE(g.random.remaining(), std::size_t(0));
 
     // Colour 2 takes the numbers below 0.11111: 0 and 0.111 both give it (the second is refused
@@ -162,7 +163,7 @@ void TestHiddenRow::beginnerNumberAtOneIsDrawnAgain()
     for (float r : {0.0f, 0.111f, 0.112f, 0.3f, 0.4f, 0.5f})
         low.random.push(r);
     low.model.TrouveCombin();
-    QCOMPARE(low.hiddenRow(), (Row{2, 3, 4, 5, 6}));
+    QCOMPARE(low.hiddenRow(), (Colours{2, 3, 4, 5, 6}));
     QCOMPARE(low.random.remaining(), std::size_t(0));
 }
 
@@ -180,7 +181,7 @@ void TestHiddenRow::expertAllowsEqualPegs()
     g.model.setHiddenRow({colour, colour, colour, colour, colour});
     script(g, QList<int>(5, colour), Level::Expert);
     g.model.TrouveCombin();
-    QCOMPARE(g.hiddenRow(), (Row{colour, colour, colour, colour, colour}));
+    QCOMPARE(g.hiddenRow(), (Colours{colour, colour, colour, colour, colour}));
     QCOMPARE(g.random.remaining(), std::size_t(0));
 }
 

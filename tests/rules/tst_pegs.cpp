@@ -148,7 +148,7 @@ void TestPegs::shuffle()
         Game g(kind);
         g.model.new_game();
         g.model.setHoleColour(3, 8);
-        const Row hidden = g.hiddenRow();
+        const Colours hidden = g.hiddenRow();
         for (int i = 0; i < g.model.poolSize(); ++i)
             g.random.push(r);
 

@@ -69,6 +69,10 @@ void TestScoring::scoring()
     for (KeyPeg k : g.keys(line))
         laid << static_cast<int>(k);
     QCOMPARE(laid, keys);
+    // The plain rule gives as many key pegs of each kind as the board lays.
+    const Answer direct =
+        score(korvi::Row::fromColours(toRow(hidden)), korvi::Row::fromColours(toRow(guess)));
+    QCOMPARE(direct, (Answer{int(keys.count(B)), int(keys.count(W))}));
     QCOMPARE(g.model.wonFlag(), win);
     QCOMPARE(g.effects.contains(QStringLiteral("message:")), win);
     if (win) {
@@ -106,7 +110,7 @@ void TestScoring::wholeGame()
     QFETCH(QString, label);
     QFETCH(QString, message);
 
-    const Row secret{2, 3, 4, 5, 6};
+    const Colours secret{2, 3, 4, 5, 6};
     Game g(BoardKind::Normal, Level::Normal, language);
     g.model.new_game();
     g.model.setHiddenRow(secret);
@@ -115,7 +119,7 @@ void TestScoring::wholeGame()
     // Empty lines up to the last one, then the secret, or four black key pegs on line 12.
     const int lastLine = winLine ? winLine : kLines;
     g.advanceTo(lastLine);
-    g.validate(winLine ? secret : Row{2, 3, 4, 5, 7});
+    g.validate(winLine ? secret : Colours{2, 3, 4, 5, 7});
 
     const QList<int> poolAtEnd = g.poolColours();
     QCOMPARE(g.model.lineLabel().text(), label);

@@ -1,0 +1,45 @@
+#include "SolverTree.h"
+
+#include <chrono>
+
+namespace korvi::bench {
+
+namespace {
+
+void walk(const Position& position, int depth, const Strategy& strategy, TreeFigures& figures)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const Row line = strategy(position);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    figures.slowestChoiceMs = std::max(figures.slowestChoiceMs, took.count());
+    if (position.lines().size() >= 2 && position.count() > 2)
+        figures.searched.push_back(position);
+
+    // Split the candidates by the answer they give the line; each part is one further position.
+    std::array<bool, Answer::kCount> seen{};
+    for (int c = 0; c < position.count(); ++c) {
+        const Answer answer = score(position.candidate(c), line);
+        if (answer.isWin()) {
+            ++figures.games;
+            figures.totalLines += static_cast<std::uint64_t>(depth);
+            figures.worst = std::max(figures.worst, depth);
+            continue;
+        }
+        bool& done = seen[static_cast<std::size_t>(answer.index())];
+        if (done)
+            continue;
+        done = true;
+        walk(position.after({line, answer}), depth + 1, strategy, figures);
+    }
+}
+
+} // namespace
+
+TreeFigures walkTree(Level level, const Strategy& strategy)
+{
+    TreeFigures figures;
+    walk(Position(level), 1, strategy, figures);
+    return figures;
+}
+
+} // namespace korvi::bench

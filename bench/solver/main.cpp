@@ -1,0 +1,124 @@
+// korvi-solver-bench: every hidden row of each level played by the solver from an empty board,
+// the slowest line choice met, and the solver's speed against the plain way of applying the
+// same rule. One line per level on standard output (and one for the random-candidate strategy);
+// details on standard error.
+#include "PlainReference.h"
+#include "SolverTree.h"
+
+#include "analysis/OpeningBook.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+using namespace korvi;
+using namespace korvi::bench;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+const char* levelName(Level level)
+{
+    switch (level) {
+    case Level::Beginner:
+        return "beginner";
+    case Level::Normal:
+        return "normal";
+    case Level::Expert:
+        break;
+    }
+    return "expert";
+}
+
+// Times the solver's search and the plain rule on evenly spread positions of the solver's games.
+// Returns the ratio of the plain time to the solver's, or a negative value if they disagree.
+double speedup(const std::vector<Position>& positions, std::size_t samples)
+{
+    double solverMs = 0.0;
+    double plainMs = 0.0;
+    const std::size_t step = std::max<std::size_t>(1, positions.size() / std::max<std::size_t>(1, samples));
+    std::size_t timed = 0;
+    for (std::size_t i = 0; i < positions.size() && timed < samples; i += step, ++timed) {
+        const Position& p = positions[i];
+        auto start = Clock::now();
+        const LineChoice mine = searchBestLine(p);
+        solverMs += msSince(start);
+        start = Clock::now();
+        const LineChoice plain = plainBestLine(p);
+        plainMs += msSince(start);
+        if (mine.row != plain.row || mine.sumOfSquares != plain.sumOfSquares) {
+            std::fprintf(stderr, "disagreement at a position of %d candidates: %s against %s\n", p.count(),
+                         qPrintable(mine.row.toString()), qPrintable(plain.row.toString()));
+            return -1.0;
+        }
+    }
+    std::fprintf(stderr, "  speedup sample: %zu positions, solver %.1f ms, plain %.1f ms\n", timed, solverMs,
+                 plainMs);
+    return solverMs > 0.0 ? plainMs / solverMs : 0.0;
+}
+
+void printLine(Level level, const char* strategy, const TreeFigures& f, const std::string& speed)
+{
+    std::printf("level=%s%s%s rows=%d games=%d average=%.3f worst=%d best_line_ms_max=%.1f speedup=%s\n",
+                levelName(level), strategy ? " strategy=" : "", strategy ? strategy : "",
+                CodeSpace::of(level).size(), f.games, static_cast<double>(f.totalLines) / f.games, f.worst,
+                f.slowestChoiceMs, speed.c_str());
+    std::fflush(stdout);
+}
+
+bool runLevel(Level level, std::size_t samples)
+{
+    auto start = Clock::now();
+    OpeningBook::prepare(level);
+    std::fprintf(stderr, "%s: opening book %.0f ms\n", levelName(level), msSince(start));
+
+    start = Clock::now();
+    const TreeFigures solver = walkTree(level, [](const Position& p) { return bestLine(p).row; });
+    std::fprintf(stderr, "  solver games %.0f ms, %zu positions searched\n", msSince(start),
+                 solver.searched.size());
+    const double ratio = speedup(solver.searched, samples);
+    if (ratio < 0.0)
+        return false;
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%.0f", ratio);
+    printLine(level, nullptr, solver, speed);
+
+    std::mt19937 random(20261212u);
+    const TreeFigures randomCandidate = walkTree(level, [&random](const Position& p) {
+        return p.candidate(std::uniform_int_distribution<int>(0, p.count() - 1)(random));
+    });
+    printLine(level, "random-candidate", randomCandidate, "n/a");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<Level> levels{Level::Beginner, Level::Normal, Level::Expert};
+    std::size_t samples = 40;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--level") && i + 1 < argc) {
+            const std::string name = argv[++i];
+            levels = {name == "beginner" ? Level::Beginner : name == "normal" ? Level::Normal : Level::Expert};
+        } else if (!std::strcmp(argv[i], "--samples") && i + 1 < argc) {
+            samples = static_cast<std::size_t>(std::stoul(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: korvi-solver-bench [--level beginner|normal|expert] [--samples N]\n");
+            return 2;
+        }
+    }
+    for (Level level : levels) {
+        if (!runLevel(level, samples))
+            return 1;
+    }
+    return 0;
+}
