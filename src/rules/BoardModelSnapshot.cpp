@@ -11,7 +11,6 @@ GameSnapshot BoardModel::snapshot() const
     for (std::size_t i = 0; i < std::size_t(kHoles); ++i) {
         s.colours[i] = m_holes[i].colour;
         s.tags[i] = m_holes[i].tag;
-        s.dragIcons[i] = m_holes[i].dragIcon;
         s.keys[i] = m_keys[i];
     }
     s.hidden = hiddenRowNow();
@@ -36,17 +35,16 @@ void BoardModel::restore(const GameSnapshot& s)
 {
     ChangeScope scope(*this);
     for (std::size_t i = 0; i < std::size_t(kHoles); ++i) {
-        m_holes[i] = Peg{s.colours[i], s.tags[i], s.dragIcons[i]};
+        m_holes[i] = Peg{s.colours[i], s.tags[i]};
         m_keys[i] = s.keys[i];
     }
     for (int c = 0; c < kColumns; ++c)
-        m_hidden[std::size_t(c)] = Peg{s.hidden.colour(c), Tag::Open, m_hidden[std::size_t(c)].dragIcon};
+        m_hidden[std::size_t(c)] = Peg{s.hidden.colour(c), Tag::Open};
     for (std::size_t i = 0; i < m_pool.size(); ++i) {
         Peg& p = m_pool[i];
         // A pool of the other board is one or two pegs short: those are dealt as a shuffle deals.
         p.colour = i < s.pool.size() ? s.pool[i] : shuffleColour(m_random.next());
         p.tag = Tag::Pool;
-        refreshDragIcon(p);
     }
     m_lineLabel = s.lineLabel;
     m_debutLigne = s.debutLigne;

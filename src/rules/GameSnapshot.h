@@ -22,7 +22,6 @@ struct GameSnapshot
     // icon may lag behind its colour, as it does on the board, until the pointer passes over it.
     std::array<int, kHoles> colours{};
     std::array<Tag, kHoles> tags{};
-    std::array<int, kHoles> dragIcons{};
     std::array<KeyPeg, kHoles> keys{};
 
     Row hidden;            // the hidden pegs' colours (0 before the first game)

@@ -198,7 +198,6 @@ std::optional<GameSnapshot> SavedGameJson::decode(const QByteArray& text)
     for (std::size_t i = 0; i < std::size_t(kHoles); ++i) {
         g.tags[i] = Tag(tags[i]);
         g.keys[i] = KeyPeg(keys[i]);
-        g.dragIcons[i] = g.colours[i];
     }
 
     // The lines above the current one are validated: locked, with the key pegs of their answer,

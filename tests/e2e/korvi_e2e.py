@@ -139,7 +139,9 @@ class Session:
 
     def env(self):
         env = dict(os.environ)
+        # The history and the saved game live beside the settings, so a restart finds them.
         env.update({"DISPLAY": self.display, "XDG_CONFIG_HOME": self.config,
+                    "XDG_DATA_HOME": os.path.join(os.path.dirname(self.config), "data"),
                     "QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": "1",
                     "QT_AUTO_SCREEN_SCALE_FACTOR": "0"})
         env.pop("WAYLAND_DISPLAY", None)

@@ -132,7 +132,7 @@ void TestSnapshot::restoredGamePlaysOn()
     QVERIFY(withoutPool(b.model.snapshot()) == withoutPool(a.model.snapshot()));
 
     b.validate(kSecret);
-    QVERIFY(b.model.lineLabel().isWon());
+    QVERIFY(b.model.lineLabel().kind == LineLabel::Kind::Won);
     QCOMPARE(ended.count(), 1);
     const GameRecord r = ended.at(0).at(0).value<GameRecord>();
     QCOMPARE(r.outcome, GameOutcome::Won);
@@ -176,7 +176,7 @@ void TestSnapshot::otherBoard()
     QCOMPARE(r.record.timed, from == BoardKind::Compact);
 
     b.validate(kSecret);
-    QVERIFY(b.model.lineLabel().isWon());
+    QVERIFY(b.model.lineLabel().kind == LineLabel::Kind::Won);
     QCOMPARE(b.model.record().lines.size(), std::size_t(3));
 }
 
