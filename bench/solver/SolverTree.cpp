@@ -1,5 +1,6 @@
 #include "SolverTree.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace korvi::bench {
@@ -12,6 +13,14 @@ void walk(const Position& position, int depth, const Strategy& strategy, TreeFig
     const Row line = strategy(position);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     figures.slowestChoiceMs = std::max(figures.slowestChoiceMs, took.count());
+    auto& slowest = figures.slowest;
+    if (slowest.size() < 5 || took.count() > slowest.back().first) {
+        const auto at = std::find_if(slowest.begin(), slowest.end(),
+                                     [&](const auto& s) { return s.first < took.count(); });
+        slowest.insert(at, {took.count(), position});
+        if (slowest.size() > 5)
+            slowest.pop_back();
+    }
     if (position.lines().size() >= 2 && position.count() > 2)
         figures.searched.push_back(position);
 

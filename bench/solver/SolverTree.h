@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace korvi::bench {
@@ -18,6 +19,7 @@ struct TreeFigures
     int worst = 0;
     double slowestChoiceMs = 0.0;
     std::vector<Position> searched; // positions whose line was searched, not taken from the book
+    std::vector<std::pair<double, Position>> slowest; // the five slowest choices, slowest first
 };
 
 using Strategy = std::function<Row(const Position&)>;

@@ -84,6 +84,12 @@ bool runLevel(Level level, std::size_t samples)
     const TreeFigures solver = walkTree(level, [](const Position& p) { return bestLine(p).row; });
     std::fprintf(stderr, "  solver games %.0f ms, %zu positions searched\n", msSince(start),
                  solver.searched.size());
+    for (const auto& [ms, p] : solver.slowest) {
+        QString lines;
+        for (const RecordedLine& l : p.lines())
+            lines += QStringLiteral(" %1:%2%3").arg(l.guess.toString()).arg(l.answer.blacks).arg(l.answer.whites);
+        std::fprintf(stderr, "  slow: %.1f ms, %d candidates,%s\n", ms, p.count(), qPrintable(lines));
+    }
     const double ratio = speedup(solver.searched, samples);
     if (ratio < 0.0)
         return false;
