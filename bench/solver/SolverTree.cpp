@@ -2,22 +2,33 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace korvi::bench {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 namespace {
 
 void walk(const Position& position, int depth, const Strategy& strategy, TreeFigures& figures)
 {
+    const double cpuStart = threadCpuMs();
     const auto start = std::chrono::steady_clock::now();
     const Row line = strategy(position);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    figures.slowestChoiceMs = std::max(figures.slowestChoiceMs, took.count());
+    const double cpu = threadCpuMs() - cpuStart;
+    figures.slowestChoiceMs = std::max(figures.slowestChoiceMs, cpu);
+    figures.slowestChoiceWallMs = std::max(figures.slowestChoiceWallMs, took.count());
     auto& slowest = figures.slowest;
-    if (slowest.size() < 5 || took.count() > slowest.back().first) {
-        const auto at = std::find_if(slowest.begin(), slowest.end(),
-                                     [&](const auto& s) { return s.first < took.count(); });
-        slowest.insert(at, {took.count(), position});
+    if (slowest.size() < 5 || cpu > slowest.back().first) {
+        const auto at =
+            std::find_if(slowest.begin(), slowest.end(), [&](const auto& s) { return s.first < cpu; });
+        slowest.insert(at, {cpu, position});
         if (slowest.size() > 5)
             slowest.pop_back();
     }

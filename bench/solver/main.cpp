@@ -48,12 +48,12 @@ double speedup(const std::vector<Position>& positions, std::size_t samples)
     std::size_t timed = 0;
     for (std::size_t i = 0; i < positions.size() && timed < samples; i += step, ++timed) {
         const Position& p = positions[i];
-        auto start = Clock::now();
+        double start = threadCpuMs();
         const LineChoice mine = searchBestLine(p);
-        solverMs += msSince(start);
-        start = Clock::now();
+        solverMs += threadCpuMs() - start;
+        start = threadCpuMs();
         const LineChoice plain = plainBestLine(p);
-        plainMs += msSince(start);
+        plainMs += threadCpuMs() - start;
         if (mine.row != plain.row || mine.sumOfSquares != plain.sumOfSquares) {
             std::fprintf(stderr, "disagreement at a position of %d candidates: %s against %s\n", p.count(),
                          qPrintable(mine.row.toString()), qPrintable(plain.row.toString()));
@@ -82,8 +82,8 @@ bool runLevel(Level level, std::size_t samples)
 
     start = Clock::now();
     const TreeFigures solver = walkTree(level, [](const Position& p) { return bestLine(p).row; });
-    std::fprintf(stderr, "  solver games %.0f ms, %zu positions searched\n", msSince(start),
-                 solver.searched.size());
+    std::fprintf(stderr, "  solver games %.0f ms, %zu positions searched, slowest %.1f ms (wall clock)\n",
+                 msSince(start), solver.searched.size(), solver.slowestChoiceWallMs);
     for (const auto& [ms, p] : solver.slowest) {
         QString lines;
         for (const RecordedLine& l : p.lines())

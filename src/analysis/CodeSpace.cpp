@@ -1,5 +1,7 @@
 #include "analysis/CodeSpace.h"
 
+#include <map>
+
 namespace korvi {
 
 namespace {
@@ -55,6 +57,19 @@ CodeSpace::CodeSpace(Level level) : m_level(level), m_indexOfBase9(kAllRows, -1)
         m_indexOfBase9[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(m_rows.size());
         m_rows.push_back(r);
         m_bits.push_back(rowBits(r));
+    }
+
+    std::map<std::uint64_t, std::size_t> setOf;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const auto [at, added] = setOf.try_emplace(m_bits[i].counts, m_sets.size());
+        if (added) {
+            ColourSet set;
+            set.counts = m_bits[i].counts;
+            for (int c = 0; c < kColumns; ++c)
+                set.colours |= 1u << m_rows[i].colour(c);
+            m_sets.push_back(set);
+        }
+        m_sets[at->second].rows.push_back(static_cast<std::uint16_t>(i));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/GuessClasses.h"
 
+#include <bit>
+
 namespace korvi {
 
 namespace {
@@ -28,6 +30,27 @@ GuessClasses::GuessClasses(const Position& position) : m_distinct(position.space
     m_fresh = space.alphabet() & ~position.coloursPlayed() & ~m_dead;
     listColours(m_dead, m_deadList);
     listColours(m_fresh, m_freshList);
+}
+
+bool GuessClasses::mayHoldRepresentative(unsigned colours) const
+{
+    // The colours of a kind that a set holds must be the first ones of that kind: the lowest set
+    // bits. Where colours may repeat, dead pegs all take the first dead colour.
+    const auto lowest = [](unsigned held, unsigned kind) {
+        const unsigned mask = held & kind;
+        unsigned expected = 0;
+        unsigned rest = kind;
+        for (int n = std::popcount(mask); n > 0; --n) {
+            expected |= rest & (~rest + 1);
+            rest &= rest - 1;
+        }
+        return mask == expected;
+    };
+    if (!lowest(colours, m_fresh))
+        return false;
+    if (m_distinct)
+        return lowest(colours, m_dead);
+    return std::popcount(colours & m_dead) <= 1 && lowest(colours, m_dead);
 }
 
 bool GuessClasses::isRepresentative(Row guess) const

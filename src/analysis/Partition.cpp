@@ -8,6 +8,8 @@ namespace {
 
 // Candidates counted between two looks at the running sum.
 constexpr std::size_t kBlock = 256;
+// Up to this many candidates, a one-byte tally per answer cannot overflow.
+constexpr std::size_t kFew = 64;
 
 } // namespace
 
@@ -19,6 +21,17 @@ __attribute__((target_clones("popcnt", "default")))
 std::uint64_t sumOfSquares(const RowBits& guess, const RowBits* candidates, std::size_t count,
                            std::uint64_t bound)
 {
+    // A few candidates: one small tally and a running sum cost less than preparing four.
+    if (count <= kFew) {
+        std::array<std::uint8_t, kAnswerKeys> few{};
+        std::uint64_t sum = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t key = static_cast<std::size_t>(answerKey(candidates[i], guess));
+            sum += 2u * few[key] + 1u;
+            ++few[key];
+        }
+        return sum;
+    }
     // Four tallies side by side, so that neighbouring candidates with the same answer do not wait
     // for each other's increment.
     std::array<std::array<std::uint32_t, kAnswerKeys>, 4> tally{};

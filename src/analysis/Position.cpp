@@ -43,6 +43,15 @@ Position Position::after(const RecordedLine& line) const
     return next;
 }
 
+std::vector<RowBits> Position::candidateBits() const
+{
+    std::vector<RowBits> out;
+    out.reserve(m_candidates.size());
+    for (std::uint16_t i : m_candidates)
+        out.push_back(m_space->bits(i));
+    return out;
+}
+
 bool Position::isCandidate(Row row) const
 {
     const int index = m_space->indexOf(row);
