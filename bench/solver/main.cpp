@@ -42,26 +42,34 @@ const char* levelName(Level level)
 // Returns the ratio of the plain time to the solver's, or a negative value if they disagree.
 double speedup(const std::vector<Position>& positions, std::size_t samples)
 {
-    double solverMs = 0.0;
-    double plainMs = 0.0;
+    std::vector<const Position*> sample;
     const std::size_t step = std::max<std::size_t>(1, positions.size() / std::max<std::size_t>(1, samples));
-    std::size_t timed = 0;
-    for (std::size_t i = 0; i < positions.size() && timed < samples; i += step, ++timed) {
-        const Position& p = positions[i];
-        double start = threadCpuMs();
-        const LineChoice mine = searchBestLine(p);
-        solverMs += threadCpuMs() - start;
-        start = threadCpuMs();
-        const LineChoice plain = plainBestLine(p);
-        plainMs += threadCpuMs() - start;
-        if (mine.row != plain.row || mine.sumOfSquares != plain.sumOfSquares) {
-            std::fprintf(stderr, "disagreement at a position of %d candidates: %s against %s\n", p.count(),
-                         qPrintable(mine.row.toString()), qPrintable(plain.row.toString()));
+    for (std::size_t i = 0; i < positions.size() && sample.size() < samples; i += step)
+        sample.push_back(&positions[i]);
+
+    // Each side runs over the whole sample in turn, as it would in play, rather than taking turns
+    // at emptying the other's caches.
+    std::vector<LineChoice> mine;
+    double start = threadCpuMs();
+    for (const Position* p : sample)
+        mine.push_back(searchBestLine(*p));
+    const double solverMs = threadCpuMs() - start;
+    std::vector<LineChoice> plain;
+    start = threadCpuMs();
+    for (const Position* p : sample)
+        plain.push_back(plainBestLine(*p));
+    const double plainMs = threadCpuMs() - start;
+
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+        if (mine[i].row != plain[i].row || mine[i].sumOfSquares != plain[i].sumOfSquares) {
+            std::fprintf(stderr, "disagreement at a position of %d candidates: %s against %s\n",
+                         sample[i]->count(), qPrintable(mine[i].row.toString()),
+                         qPrintable(plain[i].row.toString()));
             return -1.0;
         }
     }
-    std::fprintf(stderr, "  speedup sample: %zu positions, solver %.1f ms, plain %.1f ms\n", timed, solverMs,
-                 plainMs);
+    std::fprintf(stderr, "  speedup sample: %zu positions, solver %.1f ms, plain %.1f ms\n", sample.size(),
+                 solverMs, plainMs);
     return solverMs > 0.0 ? plainMs / solverMs : 0.0;
 }
 
@@ -110,7 +118,7 @@ bool runLevel(Level level, std::size_t samples)
 int main(int argc, char** argv)
 {
     std::vector<Level> levels{Level::Beginner, Level::Normal, Level::Expert};
-    std::size_t samples = 40;
+    std::size_t samples = 200;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--level") && i + 1 < argc) {
             const std::string name = argv[++i];

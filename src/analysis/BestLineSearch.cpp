@@ -100,11 +100,13 @@ LineChoice searchBestLine(const Position& position)
     std::uint64_t bestSum = std::numeric_limits<std::uint64_t>::max();
     bool bestIsCandidate = false;
     const auto weigh = [&](std::uint16_t i) {
-        const std::uint64_t sum = sumOfSquares(space.bits(i), cands.data(), cands.size(), bestSum);
-        if (sum > bestSum)
+        const bool candidate = isCandidate[i] != 0;
+        // A line that is no candidate must do strictly better than a candidate.
+        const std::uint64_t bound = bestIsCandidate && !candidate ? bestSum - 1 : bestSum;
+        const std::uint64_t sum = sumOfSquares(space.bits(i), cands.data(), cands.size(), bound);
+        if (sum > bound)
             return;
         // The rows do not come in order: an equal sum goes to a candidate, then to the smaller row.
-        const bool candidate = isCandidate[i] != 0;
         if (sum < bestSum || (candidate && !bestIsCandidate) || (candidate == bestIsCandidate && i < best)) {
             best = i;
             bestSum = sum;
@@ -124,9 +126,14 @@ LineChoice searchBestLine(const Position& position)
             return {space.row(best), bestSum, n, true};
     }
     for (const Lead& lead : leads(space, classes, colourGroups(cands))) {
-        if (lead.bound > bestSum)
+        // Once every candidate has been weighed and one leads, only a smaller sum can win.
+        if (lead.bound > bestSum || (fewFirst && bestIsCandidate && lead.bound == bestSum))
             break;
         for (std::uint16_t i : lead.set->rows) {
+            // At the least sum there can be, only a smaller row can still win (every candidate
+            // has been weighed, or the leader is one).
+            if (bestSum == static_cast<std::uint64_t>(n) && (fewFirst || bestIsCandidate) && i > best)
+                break;
             if ((fewFirst && isCandidate[i]) || !classes.isRepresentative(space.row(i)))
                 continue;
             weigh(i);
