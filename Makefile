@@ -26,6 +26,7 @@ test-deps: deps
 
 bench: test-deps build
 	python3 bench/startup.py --build $(BUILD)
+	$(BUILD)/bench/korvi-solver-bench
 
 install: build
 	cmake --install $(BUILD)
