@@ -29,11 +29,9 @@ void walk(const Position& position, int depth, const Strategy& strategy, TreeFig
         const auto at =
             std::find_if(slowest.begin(), slowest.end(), [&](const auto& s) { return s.first < cpu; });
         slowest.insert(at, {cpu, position});
-        if (slowest.size() > 5)
-            slowest.pop_back();
+        if (slowest.size() > 5) slowest.pop_back();
     }
-    if (position.lines().size() >= 2 && position.count() > 2)
-        figures.searched.push_back(position);
+    if (position.lines().size() >= 2 && position.count() > 2) figures.searched.push_back(position);
 
     // Split the candidates by the answer they give the line; each part is one further position.
     std::array<bool, Answer::kCount> seen{};
@@ -46,8 +44,7 @@ void walk(const Position& position, int depth, const Strategy& strategy, TreeFig
             continue;
         }
         bool& done = seen[static_cast<std::size_t>(answer.index())];
-        if (done)
-            continue;
+        if (done) continue;
         done = true;
         walk(position.after({line, answer}), depth + 1, strategy, figures);
     }

@@ -19,7 +19,7 @@ struct TreeFigures
     int worst = 0;
     double slowestChoiceMs = 0.0;     // processor time of this thread
     double slowestChoiceWallMs = 0.0; // wall-clock time, which other work on the machine stretches
-    std::vector<Position> searched; // positions whose line was searched, not taken from the book
+    std::vector<Position> searched;   // positions whose line was searched, not taken from the book
     std::vector<std::pair<double, Position>> slowest; // the five slowest choices, slowest first
 };
 

@@ -95,12 +95,12 @@ bool runLevel(Level level, std::size_t samples)
     for (const auto& [ms, p] : solver.slowest) {
         QString lines;
         for (const RecordedLine& l : p.lines())
-            lines += QStringLiteral(" %1:%2%3").arg(l.guess.toString()).arg(l.answer.blacks).arg(l.answer.whites);
+            lines +=
+                QStringLiteral(" %1:%2%3").arg(l.guess.toString()).arg(l.answer.blacks).arg(l.answer.whites);
         std::fprintf(stderr, "  slow: %.1f ms, %d candidates,%s\n", ms, p.count(), qPrintable(lines));
     }
     const double ratio = speedup(solver.searched, samples);
-    if (ratio < 0.0)
-        return false;
+    if (ratio < 0.0) return false;
     char speed[32];
     std::snprintf(speed, sizeof speed, "%.0f", ratio);
     printLine(level, nullptr, solver, speed);
@@ -122,17 +122,19 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--level") && i + 1 < argc) {
             const std::string name = argv[++i];
-            levels = {name == "beginner" ? Level::Beginner : name == "normal" ? Level::Normal : Level::Expert};
+            levels = {name == "beginner" ? Level::Beginner
+                      : name == "normal" ? Level::Normal
+                                         : Level::Expert};
         } else if (!std::strcmp(argv[i], "--samples") && i + 1 < argc) {
             samples = static_cast<std::size_t>(std::stoul(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: korvi-solver-bench [--level beginner|normal|expert] [--samples N]\n");
+            std::fprintf(stderr,
+                         "usage: korvi-solver-bench [--level beginner|normal|expert] [--samples N]\n");
             return 2;
         }
     }
     for (Level level : levels) {
-        if (!runLevel(level, samples))
-            return 1;
+        if (!runLevel(level, samples)) return 1;
     }
     return 0;
 }

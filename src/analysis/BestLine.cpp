@@ -9,8 +9,7 @@ namespace korvi {
 
 LineChoice bestLine(const Position& position)
 {
-    if (const std::optional<LineChoice> booked = OpeningBook::lookup(position))
-        return *booked;
+    if (const std::optional<LineChoice> booked = OpeningBook::lookup(position)) return *booked;
     return searchBestLine(position);
 }
 

@@ -46,8 +46,7 @@ std::vector<Group> colourGroups(const std::vector<RowBits>& cands)
     std::sort(counts.begin(), counts.end());
     std::vector<Group> groups;
     for (std::uint64_t c : counts) {
-        if (groups.empty() || groups.back().counts != c)
-            groups.push_back({c, 0});
+        if (groups.empty() || groups.back().counts != c) groups.push_back({c, 0});
         ++groups.back().size;
     }
     return groups;
@@ -64,8 +63,7 @@ std::vector<Lead> leads(const CodeSpace& space, const GuessClasses& classes, con
 {
     std::vector<Lead> out;
     for (const ColourSet& set : space.colourSets()) {
-        if (!classes.mayHoldRepresentative(set.colours))
-            continue;
+        if (!classes.mayHoldRepresentative(set.colours)) continue;
         std::array<std::uint64_t, kColumns + 1> byTotal{};
         for (const Group& g : groups)
             byTotal[static_cast<std::size_t>(std::popcount(set.counts & g.counts))] += g.size;
@@ -83,11 +81,9 @@ std::vector<Lead> leads(const CodeSpace& space, const GuessClasses& classes, con
 LineChoice searchBestLine(const Position& position)
 {
     const int n = position.count();
-    if (n == 0)
-        return {};
+    if (n == 0) return {};
     // With one or two candidates, the smallest one splits them as well as any line can.
-    if (n <= 2)
-        return {position.candidate(0), static_cast<std::uint64_t>(n), n, true};
+    if (n <= 2) return {position.candidate(0), static_cast<std::uint64_t>(n), n, true};
 
     const CodeSpace& space = position.space();
     const std::vector<RowBits> cands = position.candidateBits();
@@ -104,8 +100,7 @@ LineChoice searchBestLine(const Position& position)
         // A line that is no candidate must do strictly better than a candidate.
         const std::uint64_t bound = bestIsCandidate && !candidate ? bestSum - 1 : bestSum;
         const std::uint64_t sum = sumOfSquares(space.bits(i), cands.data(), cands.size(), bound);
-        if (sum > bound)
-            return;
+        if (sum > bound) return;
         // The rows do not come in order: an equal sum goes to a candidate, then to the smaller row.
         if (sum < bestSum || (candidate && !bestIsCandidate) || (candidate == bestIsCandidate && i < best)) {
             best = i;
@@ -119,23 +114,18 @@ LineChoice searchBestLine(const Position& position)
     const bool fewFirst = n <= kFewCandidates;
     if (fewFirst) {
         for (std::uint16_t i : position.candidates()) {
-            if (classes.isRepresentative(space.row(i)))
-                weigh(i);
+            if (classes.isRepresentative(space.row(i))) weigh(i);
         }
-        if (bestSum == static_cast<std::uint64_t>(n))
-            return {space.row(best), bestSum, n, true};
+        if (bestSum == static_cast<std::uint64_t>(n)) return {space.row(best), bestSum, n, true};
     }
     for (const Lead& lead : leads(space, classes, colourGroups(cands))) {
         // Once every candidate has been weighed and one leads, only a smaller sum can win.
-        if (lead.bound > bestSum || (fewFirst && bestIsCandidate && lead.bound == bestSum))
-            break;
+        if (lead.bound > bestSum || (fewFirst && bestIsCandidate && lead.bound == bestSum)) break;
         for (std::uint16_t i : lead.set->rows) {
             // At the least sum there can be, only a smaller row can still win (every candidate
             // has been weighed, or the leader is one).
-            if (bestSum == static_cast<std::uint64_t>(n) && (fewFirst || bestIsCandidate) && i > best)
-                break;
-            if ((fewFirst && isCandidate[i]) || !classes.isRepresentative(space.row(i)))
-                continue;
+            if (bestSum == static_cast<std::uint64_t>(n) && (fewFirst || bestIsCandidate) && i > best) break;
+            if ((fewFirst && isCandidate[i]) || !classes.isRepresentative(space.row(i))) continue;
             weigh(i);
         }
     }

@@ -22,7 +22,7 @@ struct ReviewedLine
 struct GameReview
 {
     std::vector<ReviewedLine> lines;
-    int certainAfter = 0; // the line (1..12) after which one row only was left; 0 if never
+    int certainAfter = 0;                  // the line (1..12) after which one row only was left; 0 if never
     std::vector<RecordedLine> solverLines; // the solver's game on the same hidden row
     // Rows still possible: before the first line, then after each line.
     std::vector<int> playerSeries;

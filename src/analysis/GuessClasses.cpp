@@ -10,8 +10,7 @@ void listColours(unsigned mask, std::array<int, kColourCount>& out)
 {
     std::size_t n = 0;
     for (int k = kEmptyColour; k <= kColourCount; ++k) {
-        if (mask & (1u << k))
-            out[n++] = k;
+        if (mask & (1u << k)) out[n++] = k;
     }
 }
 
@@ -46,10 +45,8 @@ bool GuessClasses::mayHoldRepresentative(unsigned colours) const
         }
         return mask == expected;
     };
-    if (!lowest(colours, m_fresh))
-        return false;
-    if (m_distinct)
-        return lowest(colours, m_dead);
+    if (!lowest(colours, m_fresh)) return false;
+    if (m_distinct) return lowest(colours, m_dead);
     return std::popcount(colours & m_dead) <= 1 && lowest(colours, m_dead);
 }
 
@@ -64,12 +61,10 @@ bool GuessClasses::isRepresentative(Row guess) const
         if (m_dead & bit) {
             // Dead pegs take the smallest dead colours: all the first one when colours may repeat.
             const int expected = m_deadList[m_distinct ? nextDead++ : 0];
-            if (k != expected)
-                return false;
+            if (k != expected) return false;
         } else if ((m_fresh & bit) && !(freshSeen & bit)) {
             // Fresh colours come in increasing order of their first appearance.
-            if (k != m_freshList[nextFresh++])
-                return false;
+            if (k != m_freshList[nextFresh++]) return false;
             freshSeen |= bit;
         }
     }

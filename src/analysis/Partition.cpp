@@ -18,8 +18,8 @@ constexpr std::size_t kFew = 64;
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 __attribute__((target_clones("popcnt", "default")))
 #endif
-std::uint64_t sumOfSquares(const RowBits& guess, const RowBits* candidates, std::size_t count,
-                           std::uint64_t bound)
+std::uint64_t
+sumOfSquares(const RowBits& guess, const RowBits* candidates, std::size_t count, std::uint64_t bound)
 {
     // A few candidates: one small tally and a running sum cost less than preparing four.
     if (count <= kFew) {
@@ -40,8 +40,7 @@ std::uint64_t sumOfSquares(const RowBits& guess, const RowBits* candidates, std:
         const std::size_t key = static_cast<std::size_t>(answerKey(candidates[i], guess));
         sum += 2u * tally[key] + 1u;
         ++tally[key];
-        if (sum > bound)
-            return sum;
+        if (sum > bound) return sum;
     }
     return sum;
 }

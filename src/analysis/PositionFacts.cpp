@@ -6,8 +6,7 @@ PositionFacts PositionFacts::of(const Position& position)
 {
     PositionFacts facts;
     facts.candidates = position.count();
-    if (facts.candidates == 0)
-        return facts;
+    if (facts.candidates == 0) return facts;
 
     unsigned inEvery = ~0u;
     unsigned inSome = 0;
@@ -25,10 +24,8 @@ PositionFacts PositionFacts::of(const Position& position)
         inSome |= held;
     }
     for (int k = kEmptyColour; k <= kColourCount; ++k) {
-        if (inEvery & (1u << k))
-            facts.present.push_back(k);
-        if (!(inSome & (1u << k)))
-            facts.absent.push_back(k);
+        if (inEvery & (1u << k)) facts.present.push_back(k);
+        if (!(inSome & (1u << k))) facts.absent.push_back(k);
     }
     for (int c = 0; c < kColumns; ++c) {
         if (samePlace[static_cast<std::size_t>(c)])

@@ -29,8 +29,7 @@ inline std::vector<Row> allRows(Level level)
         for (int c = kColumns - 1, rest = n; c >= 0; --c, rest /= 9)
             colours[static_cast<std::size_t>(c)] = rest % 9 + 1;
         const Row r = Row::fromColours(colours);
-        if (allowed(level, r))
-            rows.push_back(r);
+        if (allowed(level, r)) rows.push_back(r);
     }
     return rows;
 }
@@ -42,8 +41,7 @@ inline std::vector<Row> bruteCandidates(Level level, const std::vector<RecordedL
         bool fits = true;
         for (const RecordedLine& l : lines)
             fits = fits && score(r, l.guess) == l.answer;
-        if (fits)
-            out.push_back(r);
+        if (fits) out.push_back(r);
     }
     return out;
 }

@@ -27,8 +27,8 @@ void TestBestLine::againstBruteForce_data()
     QTest::addColumn<std::vector<RecordedLine>>("lines");
 
     QTest::newRow("beginner, one hole wrong") << Level::Beginner << std::vector{line("23456", 4, 0)};
-    QTest::newRow("beginner, two left") << Level::Beginner
-                                        << std::vector{line("23456", 4, 0), line("23457", 4, 0)};
+    QTest::newRow("beginner, two left")
+        << Level::Beginner << std::vector{line("23456", 4, 0), line("23457", 4, 0)};
     QTest::newRow("beginner, derangements") << Level::Beginner << std::vector{line("23456", 0, 5)};
     QTest::newRow("beginner, three fresh colours")
         << Level::Beginner << std::vector{line("23456", 1, 2), line("32654", 0, 3)};

@@ -27,19 +27,18 @@ void TestCandidates::counts_data()
     QTest::newRow("empty board, beginner") << Level::Beginner << std::vector<RecordedLine>{} << 6720;
     QTest::newRow("empty board, normal") << Level::Normal << std::vector<RecordedLine>{} << 15120;
     QTest::newRow("empty board, expert") << Level::Expert << std::vector<RecordedLine>{} << 59049;
-    QTest::newRow("five whites: the derangements") << Level::Beginner
-                                                   << std::vector{line("23456", 0, 5)} << 44;
+    QTest::newRow("five whites: the derangements")
+        << Level::Beginner << std::vector{line("23456", 0, 5)} << 44;
     QTest::newRow("found") << Level::Beginner << std::vector{line("23456", 5, 0)} << 1;
-    QTest::newRow("normal, nothing: four colours are too few") << Level::Normal
-                                                              << std::vector{line("12345", 0, 0)} << 0;
-    QTest::newRow("normal, one black: 5 places x 4!") << Level::Normal << std::vector{line("12345", 1, 0)}
-                                                      << 120;
-    QTest::newRow("expert, no empty hole: 8^5") << Level::Expert << std::vector{line("11111", 0, 0)}
-                                                << 32768;
+    QTest::newRow("normal, nothing: four colours are too few")
+        << Level::Normal << std::vector{line("12345", 0, 0)} << 0;
+    QTest::newRow("normal, one black: 5 places x 4!")
+        << Level::Normal << std::vector{line("12345", 1, 0)} << 120;
+    QTest::newRow("expert, no empty hole: 8^5") << Level::Expert << std::vector{line("11111", 0, 0)} << 32768;
     QTest::newRow("expert, then exactly one 2: 5 x 7^4")
         << Level::Expert << std::vector{line("11111", 0, 0), line("22222", 1, 0)} << 12005;
-    QTest::newRow("expert, none of five colours: 4^5") << Level::Expert << std::vector{line("12345", 0, 0)}
-                                                       << 1024;
+    QTest::newRow("expert, none of five colours: 4^5")
+        << Level::Expert << std::vector{line("12345", 0, 0)} << 1024;
 }
 
 void TestCandidates::counts()

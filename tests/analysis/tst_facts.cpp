@@ -37,10 +37,9 @@ void TestFacts::facts_data()
         << Level::Beginner << std::vector{line("23456", 0, 5)} << 44 << std::vector<int>{2, 3, 4, 5, 6}
         << std::vector<int>{1, 7, 8, 9} << Placed{};
     // 23458 and 23459 are left.
-    QTest::newRow("the last hole open") << Level::Beginner
-                                        << std::vector{line("23456", 4, 0), line("23457", 4, 0)} << 2
-                                        << std::vector<int>{2, 3, 4, 5} << std::vector<int>{1, 6, 7}
-                                        << Placed{2, 3, 4, 5, 0};
+    QTest::newRow("the last hole open")
+        << Level::Beginner << std::vector{line("23456", 4, 0), line("23457", 4, 0)} << 2
+        << std::vector<int>{2, 3, 4, 5} << std::vector<int>{1, 6, 7} << Placed{2, 3, 4, 5, 0};
     QTest::newRow("expert, no 1 to 5") << Level::Expert << std::vector{line("12345", 0, 0)} << 1024
                                        << std::vector<int>{} << std::vector<int>{1, 2, 3, 4, 5} << Placed{};
     QTest::newRow("found") << Level::Normal << std::vector{line("91827", 5, 0)} << 1

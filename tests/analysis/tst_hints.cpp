@@ -89,8 +89,7 @@ void TestHints::lineCheck()
     const LineCheck check = ladder.next(g, Row::fromString(current)).check;
     QCOMPARE(check.fits, fits);
     QCOMPARE(check.contradictedLine, contradicted);
-    if (!fits)
-        QCOMPARE(check.wouldHaveGiven, wouldHaveGiven);
+    if (!fits) QCOMPARE(check.wouldHaveGiven, wouldHaveGiven);
     QCOMPARE(check.levelCanHide, levelCanHide);
     QCOMPARE(check.couldBeHidden(), fits && levelCanHide);
 }
