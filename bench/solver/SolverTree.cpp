@@ -41,6 +41,7 @@ void walk(const Position& position, int depth, const Strategy& strategy, TreeFig
             ++figures.games;
             figures.totalLines += static_cast<std::uint64_t>(depth);
             figures.worst = std::max(figures.worst, depth);
+            ++figures.byLines[static_cast<std::size_t>(std::min(depth, 15))];
             continue;
         }
         bool& done = seen[static_cast<std::size_t>(answer.index())];

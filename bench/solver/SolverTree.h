@@ -2,6 +2,7 @@
 
 #include "analysis/BestLine.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -17,6 +18,7 @@ struct TreeFigures
     int games = 0;
     std::uint64_t totalLines = 0;
     int worst = 0;
+    std::array<int, 16> byLines{};    // games won on each line
     double slowestChoiceMs = 0.0;     // processor time of this thread
     double slowestChoiceWallMs = 0.0; // wall-clock time, which other work on the machine stretches
     std::vector<Position> searched;   // positions whose line was searched, not taken from the book

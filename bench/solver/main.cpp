@@ -99,6 +99,11 @@ bool runLevel(Level level, std::size_t samples)
                 QStringLiteral(" %1:%2%3").arg(l.guess.toString()).arg(l.answer.blacks).arg(l.answer.whites);
         std::fprintf(stderr, "  slow: %.1f ms, %d candidates,%s\n", ms, p.count(), qPrintable(lines));
     }
+    std::fprintf(stderr, "  games by lines:");
+    for (std::size_t k = 1; k < solver.byLines.size(); ++k) {
+        if (solver.byLines[k] > 0) std::fprintf(stderr, " %zu:%d", k, solver.byLines[k]);
+    }
+    std::fprintf(stderr, "\n");
     const double ratio = speedup(solver.searched, samples);
     if (ratio < 0.0) return false;
     char speed[32];
