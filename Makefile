@@ -32,6 +32,7 @@ package-deps: deps
 
 bench: test-deps build
 	python3 bench/startup.py --build $(BUILD)
+	$(BUILD)/bench/korvi-solver-bench
 
 install: build
 	cmake --install $(BUILD)

@@ -42,26 +42,34 @@ const char* levelName(Level level)
 // Returns the ratio of the plain time to the solver's, or a negative value if they disagree.
 double speedup(const std::vector<Position>& positions, std::size_t samples)
 {
-    double solverMs = 0.0;
-    double plainMs = 0.0;
+    std::vector<const Position*> sample;
     const std::size_t step = std::max<std::size_t>(1, positions.size() / std::max<std::size_t>(1, samples));
-    std::size_t timed = 0;
-    for (std::size_t i = 0; i < positions.size() && timed < samples; i += step, ++timed) {
-        const Position& p = positions[i];
-        auto start = Clock::now();
-        const LineChoice mine = searchBestLine(p);
-        solverMs += msSince(start);
-        start = Clock::now();
-        const LineChoice plain = plainBestLine(p);
-        plainMs += msSince(start);
-        if (mine.row != plain.row || mine.sumOfSquares != plain.sumOfSquares) {
-            std::fprintf(stderr, "disagreement at a position of %d candidates: %s against %s\n", p.count(),
-                         qPrintable(mine.row.toString()), qPrintable(plain.row.toString()));
+    for (std::size_t i = 0; i < positions.size() && sample.size() < samples; i += step)
+        sample.push_back(&positions[i]);
+
+    // Each side runs over the whole sample in turn, as it would in play, rather than taking turns
+    // at emptying the other's caches.
+    std::vector<LineChoice> mine;
+    double start = threadCpuMs();
+    for (const Position* p : sample)
+        mine.push_back(searchBestLine(*p));
+    const double solverMs = threadCpuMs() - start;
+    std::vector<LineChoice> plain;
+    start = threadCpuMs();
+    for (const Position* p : sample)
+        plain.push_back(plainBestLine(*p));
+    const double plainMs = threadCpuMs() - start;
+
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+        if (mine[i].row != plain[i].row || mine[i].sumOfSquares != plain[i].sumOfSquares) {
+            std::fprintf(stderr, "disagreement at a position of %d candidates: %s against %s\n",
+                         sample[i]->count(), qPrintable(mine[i].row.toString()),
+                         qPrintable(plain[i].row.toString()));
             return -1.0;
         }
     }
-    std::fprintf(stderr, "  speedup sample: %zu positions, solver %.1f ms, plain %.1f ms\n", timed, solverMs,
-                 plainMs);
+    std::fprintf(stderr, "  speedup sample: %zu positions, solver %.1f ms, plain %.1f ms\n", sample.size(),
+                 solverMs, plainMs);
     return solverMs > 0.0 ? plainMs / solverMs : 0.0;
 }
 
@@ -82,11 +90,22 @@ bool runLevel(Level level, std::size_t samples)
 
     start = Clock::now();
     const TreeFigures solver = walkTree(level, [](const Position& p) { return bestLine(p).row; });
-    std::fprintf(stderr, "  solver games %.0f ms, %zu positions searched\n", msSince(start),
-                 solver.searched.size());
+    std::fprintf(stderr, "  solver games %.0f ms, %zu positions searched, slowest %.1f ms (wall clock)\n",
+                 msSince(start), solver.searched.size(), solver.slowestChoiceWallMs);
+    for (const auto& [ms, p] : solver.slowest) {
+        QString lines;
+        for (const RecordedLine& l : p.lines())
+            lines +=
+                QStringLiteral(" %1:%2%3").arg(l.guess.toString()).arg(l.answer.blacks).arg(l.answer.whites);
+        std::fprintf(stderr, "  slow: %.1f ms, %d candidates,%s\n", ms, p.count(), qPrintable(lines));
+    }
+    std::fprintf(stderr, "  games by lines:");
+    for (std::size_t k = 1; k < solver.byLines.size(); ++k) {
+        if (solver.byLines[k] > 0) std::fprintf(stderr, " %zu:%d", k, solver.byLines[k]);
+    }
+    std::fprintf(stderr, "\n");
     const double ratio = speedup(solver.searched, samples);
-    if (ratio < 0.0)
-        return false;
+    if (ratio < 0.0) return false;
     char speed[32];
     std::snprintf(speed, sizeof speed, "%.0f", ratio);
     printLine(level, nullptr, solver, speed);
@@ -104,21 +123,23 @@ bool runLevel(Level level, std::size_t samples)
 int main(int argc, char** argv)
 {
     std::vector<Level> levels{Level::Beginner, Level::Normal, Level::Expert};
-    std::size_t samples = 40;
+    std::size_t samples = 200;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--level") && i + 1 < argc) {
             const std::string name = argv[++i];
-            levels = {name == "beginner" ? Level::Beginner : name == "normal" ? Level::Normal : Level::Expert};
+            levels = {name == "beginner" ? Level::Beginner
+                      : name == "normal" ? Level::Normal
+                                         : Level::Expert};
         } else if (!std::strcmp(argv[i], "--samples") && i + 1 < argc) {
             samples = static_cast<std::size_t>(std::stoul(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: korvi-solver-bench [--level beginner|normal|expert] [--samples N]\n");
+            std::fprintf(stderr,
+                         "usage: korvi-solver-bench [--level beginner|normal|expert] [--samples N]\n");
             return 2;
         }
     }
     for (Level level : levels) {
-        if (!runLevel(level, samples))
-            return 1;
+        if (!runLevel(level, samples)) return 1;
     }
     return 0;
 }

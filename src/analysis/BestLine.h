@@ -9,10 +9,10 @@ namespace korvi {
 // A line weighed against a position: how it would split the candidates.
 struct LineChoice
 {
-    Row row;                       // incomplete when the position has no candidate at all
+    Row row;                        // incomplete when the position has no candidate at all
     std::uint64_t sumOfSquares = 0; // over the answers, squared number of candidates per answer
-    int candidates = 0;            // of the position
-    bool isCandidate = false;      // the line itself could be the hidden row
+    int candidates = 0;             // of the position
+    bool isCandidate = false;       // the line itself could be the hidden row
 
     // Candidates left after the line, on average over the hidden rows still possible.
     double expectedLeft() const

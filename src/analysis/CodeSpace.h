@@ -9,6 +9,15 @@
 
 namespace korvi {
 
+// The rows of a space that hold the same colours (as many pegs of each), in increasing order.
+// Blacks and whites together depend on the colours only, not on their places.
+struct ColourSet
+{
+    std::uint64_t counts = 0; // RowBits::counts of each of the rows
+    unsigned colours = 0;     // bit k for each colour k held
+    std::vector<std::uint16_t> rows;
+};
+
 // Every row a level can hide, in increasing order (colours compared from hole A to hole E), so
 // that a smaller index is a smaller row. Built once per level and shared.
 class CodeSpace
@@ -24,6 +33,7 @@ public:
     int indexOf(Row row) const;
     // Bit k set for each colour k the level hides.
     unsigned alphabet() const { return m_alphabet; }
+    const std::vector<ColourSet>& colourSets() const { return m_sets; }
     // Beginner and Normal hide five different colours.
     bool distinctColours() const { return m_level != Level::Expert; }
 
@@ -38,6 +48,7 @@ private:
     std::vector<Row> m_rows;
     std::vector<RowBits> m_bits;
     std::vector<std::int32_t> m_indexOfBase9; // -1 where the row is not in the space
+    std::vector<ColourSet> m_sets;
 };
 
 } // namespace korvi

@@ -1,5 +1,7 @@
 #include "analysis/GuessClasses.h"
 
+#include <bit>
+
 namespace korvi {
 
 namespace {
@@ -8,8 +10,7 @@ void listColours(unsigned mask, std::array<int, kColourCount>& out)
 {
     std::size_t n = 0;
     for (int k = kEmptyColour; k <= kColourCount; ++k) {
-        if (mask & (1u << k))
-            out[n++] = k;
+        if (mask & (1u << k)) out[n++] = k;
     }
 }
 
@@ -30,6 +31,25 @@ GuessClasses::GuessClasses(const Position& position) : m_distinct(position.space
     listColours(m_fresh, m_freshList);
 }
 
+bool GuessClasses::mayHoldRepresentative(unsigned colours) const
+{
+    // The colours of a kind that a set holds must be the first ones of that kind: the lowest set
+    // bits. Where colours may repeat, dead pegs all take the first dead colour.
+    const auto lowest = [](unsigned held, unsigned kind) {
+        const unsigned mask = held & kind;
+        unsigned expected = 0;
+        unsigned rest = kind;
+        for (int n = std::popcount(mask); n > 0; --n) {
+            expected |= rest & (~rest + 1);
+            rest &= rest - 1;
+        }
+        return mask == expected;
+    };
+    if (!lowest(colours, m_fresh)) return false;
+    if (m_distinct) return lowest(colours, m_dead);
+    return std::popcount(colours & m_dead) <= 1 && lowest(colours, m_dead);
+}
+
 bool GuessClasses::isRepresentative(Row guess) const
 {
     std::size_t nextDead = 0;
@@ -41,12 +61,10 @@ bool GuessClasses::isRepresentative(Row guess) const
         if (m_dead & bit) {
             // Dead pegs take the smallest dead colours: all the first one when colours may repeat.
             const int expected = m_deadList[m_distinct ? nextDead++ : 0];
-            if (k != expected)
-                return false;
+            if (k != expected) return false;
         } else if ((m_fresh & bit) && !(freshSeen & bit)) {
             // Fresh colours come in increasing order of their first appearance.
-            if (k != m_freshList[nextFresh++])
-                return false;
+            if (k != m_freshList[nextFresh++]) return false;
             freshSeen |= bit;
         }
     }

@@ -20,6 +20,9 @@ public:
 
     // Whether `guess` is the smallest row of its class.
     bool isRepresentative(Row guess) const;
+    // Whether some row holding these colours (bit k for colour k) can be the smallest of its
+    // class: its fresh and its dead colours must be the smallest ones.
+    bool mayHoldRepresentative(unsigned colours) const;
 
 private:
     bool m_distinct;

@@ -22,16 +22,15 @@ LevelBook& bookOf(Level level)
 
 const LineChoice& firstLine(LevelBook& book, Level level)
 {
-    if (!book.first)
-        book.first = searchBestLine(Position(level));
+    if (!book.first) book.first = searchBestLine(Position(level));
     return *book.first;
 }
 
 const LineChoice& secondLine(LevelBook& book, const Position& position)
 {
-    std::optional<LineChoice>& entry = book.second[static_cast<std::size_t>(position.lines()[0].answer.index())];
-    if (!entry)
-        entry = searchBestLine(position);
+    std::optional<LineChoice>& entry =
+        book.second[static_cast<std::size_t>(position.lines()[0].answer.index())];
+    if (!entry) entry = searchBestLine(position);
     return *entry;
 }
 
@@ -40,15 +39,12 @@ const LineChoice& secondLine(LevelBook& book, const Position& position)
 std::optional<LineChoice> OpeningBook::lookup(const Position& position)
 {
     const std::size_t played = position.lines().size();
-    if (played > 1)
-        return std::nullopt;
+    if (played > 1) return std::nullopt;
     LevelBook& book = bookOf(position.level());
     const std::lock_guard lock(book.mutex);
     const LineChoice& first = firstLine(book, position.level());
-    if (played == 0)
-        return first;
-    if (position.lines()[0].guess != first.row)
-        return std::nullopt;
+    if (played == 0) return first;
+    if (position.lines()[0].guess != first.row) return std::nullopt;
     return secondLine(book, position);
 }
 
@@ -60,11 +56,9 @@ void OpeningBook::prepare(Level level)
     const LineChoice& first = firstLine(book, level);
     for (int b = 0; b <= kColumns; ++b) {
         for (int w = 0; b + w <= kColumns; ++w) {
-            if (b == kColumns - 1 && w == 1)
-                continue;
+            if (b == kColumns - 1 && w == 1) continue;
             const Position after = empty.after({first.row, Answer{b, w}});
-            if (after.count() > 0)
-                secondLine(book, after);
+            if (after.count() > 0) secondLine(book, after);
         }
     }
 }

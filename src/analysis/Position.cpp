@@ -15,8 +15,7 @@ std::vector<std::uint16_t> filter(const CodeSpace& space, const std::vector<std:
     std::vector<std::uint16_t> out;
     out.reserve(from.size());
     for (std::uint16_t i : from) {
-        if (answerKey(space.bits(i), guess) == key)
-            out.push_back(i);
+        if (answerKey(space.bits(i), guess) == key) out.push_back(i);
     }
     return out;
 }
@@ -43,18 +42,26 @@ Position Position::after(const RecordedLine& line) const
     return next;
 }
 
+std::vector<RowBits> Position::candidateBits() const
+{
+    std::vector<RowBits> out;
+    out.reserve(m_candidates.size());
+    for (std::uint16_t i : m_candidates)
+        out.push_back(m_space->bits(i));
+    return out;
+}
+
 bool Position::isCandidate(Row row) const
 {
     const int index = m_space->indexOf(row);
-    return index >= 0 && std::binary_search(m_candidates.begin(), m_candidates.end(),
-                                            static_cast<std::uint16_t>(index));
+    return index >= 0 &&
+           std::binary_search(m_candidates.begin(), m_candidates.end(), static_cast<std::uint16_t>(index));
 }
 
 int Position::firstContradiction(Row row) const
 {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (score(row, m_lines[i].guess) != m_lines[i].answer)
-            return static_cast<int>(i);
+        if (score(row, m_lines[i].guess) != m_lines[i].answer) return static_cast<int>(i);
     }
     return -1;
 }

@@ -26,6 +26,9 @@ public:
     int count() const { return static_cast<int>(m_candidates.size()); }
     Row candidate(int i) const { return m_space->row(m_candidates[static_cast<std::size_t>(i)]); }
 
+    // The candidates' bits, side by side for scoring.
+    std::vector<RowBits> candidateBits() const;
+
     bool isCandidate(Row row) const;
     // The first line (0-based) that would not have had its answer had `row` been hidden, or -1.
     int firstContradiction(Row row) const;

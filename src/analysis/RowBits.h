@@ -24,8 +24,7 @@ constexpr RowBits rowBits(Row row)
     for (int c = 0; c < kColumns; ++c) {
         const int k = row.colour(c);
         // No colour (and no nibble past the nine colours) ever scores.
-        if (k < kEmptyColour || k > kColourCount)
-            continue;
+        if (k < kEmptyColour || k > kColourCount) continue;
         b.places |= std::uint64_t{1} << (c * kColourCount + (k - 1));
         b.counts |= std::uint64_t{1} << ((k - 1) * kColumns + seen[static_cast<std::size_t>(k)]++);
     }
