@@ -65,7 +65,7 @@ def parse_args():
 def build(build_dir):
     # Configured every time: the probe option must be on even in a folder made by hand.
     subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build_dir), "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                    "-DKORVI_BENCH_PROBE=ON"], check=True, stdout=subprocess.DEVNULL)
+                    "-DKORVI_BENCH_PROBE=ON", "-DKORVI_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", str(build_dir), "--target", "korvi", "korvi_floor", "korvi_assets",
                     "-j", str(os.cpu_count() or 2)], check=True, stdout=subprocess.DEVNULL)
 
