@@ -32,7 +32,8 @@ std::optional<QString> cut(std::optional<QString> value)
 // The temporary name QSaveFile gives its file: the final name, a dot and six letters or digits.
 bool isSaveFileOf(const QString& name, const QString& finalName)
 {
-    if (name.size() != finalName.size() + 7 || !name.startsWith(finalName) || name.at(finalName.size()) != u'.')
+    if (name.size() != finalName.size() + 7 || !name.startsWith(finalName) ||
+        name.at(finalName.size()) != u'.')
         return false;
     for (qsizetype i = finalName.size() + 1; i < name.size(); ++i) {
         const char16_t u = name.at(i).unicode();

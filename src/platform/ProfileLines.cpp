@@ -244,7 +244,8 @@ void apply(Lines& profile, const QString& section, const QString& key, const QSt
     if (header < 0) {
         if (!profile.lines.isEmpty() && !isBlank(profile.lines.last()))
             profile.lines.append(Line{});
-        profile.lines.append(Line{QLatin1Char('[') + section + QLatin1Char(']'), Line::Kind::Section, section, {}});
+        profile.lines.append(
+            Line{QLatin1Char('[') + section + QLatin1Char(']'), Line::Kind::Section, section, {}});
         entry.raw = key + QLatin1Char('=') + encodeValue(value);
         profile.lines.append(entry);
     } else if (const qsizetype at = findKey(profile, header, key); at >= 0) {

@@ -58,7 +58,8 @@ QList<IniWrite> optionWrites(const LiveSettings& live)
 {
     QList<IniWrite> writes;
     for (std::size_t i = 0; i < kOptionTable.size(); ++i)
-        writes.append({kOptions, optionKey(kOptionTable[i]), QString::number(live.option(static_cast<OptionId>(i)))});
+        writes.append(
+            {kOptions, optionKey(kOptionTable[i]), QString::number(live.option(static_cast<OptionId>(i)))});
     return writes;
 }
 
@@ -75,7 +76,8 @@ QList<IniWrite> recordWrites(const Record& plain)
 void setAside(const QString& path)
 {
     const QString bad = path + QStringLiteral(".bad");
-    const bool moved = std::rename(QFile::encodeName(path).constData(), QFile::encodeName(bad).constData()) == 0;
+    const bool moved =
+        std::rename(QFile::encodeName(path).constData(), QFile::encodeName(bad).constData()) == 0;
     if (moved) {
         qWarning("Korvi: the settings file %s is damaged (larger than 1 MiB, or UTF-16 text); it was moved "
                  "aside as %s and Korvi starts with its first-run settings.",
@@ -121,7 +123,8 @@ void SettingsFile::startUp(LiveSettings& live) const
         // nobody entered.
         for (std::size_t i = 0; i < kOptionTable.size(); ++i) {
             if (!stored.at(qsizetype(i)))
-                writes.append({kOptions, optionKey(kOptionTable[i]), QString::number(kOptionTable[i].firstRun)});
+                writes.append(
+                    {kOptions, optionKey(kOptionTable[i]), QString::number(kOptionTable[i].firstRun)});
         }
         if (std::any_of(stored.cbegin() + qsizetype(kOptionTable.size()), stored.cend(),
                         [](const std::optional<QString>& v) { return !v; }))
@@ -136,9 +139,15 @@ void SettingsFile::startUp(LiveSettings& live) const
     WriteIniKeys(m_path, writes);
 }
 
-void SettingsFile::readOptions(LiveSettings& live) const { setOptions(live, ReadIniKeys(m_path, optionKeys())); }
+void SettingsFile::readOptions(LiveSettings& live) const
+{
+    setOptions(live, ReadIniKeys(m_path, optionKeys()));
+}
 
-bool SettingsFile::writeOptions(const LiveSettings& live) const { return WriteIniKeys(m_path, optionWrites(live)); }
+bool SettingsFile::writeOptions(const LiveSettings& live) const
+{
+    return WriteIniKeys(m_path, optionWrites(live));
+}
 
 std::optional<Record> SettingsFile::readRecord() const
 {
@@ -150,7 +159,10 @@ std::optional<Record> SettingsFile::readRecord() const
     return Record{plain(0), plain(1), plain(2)};
 }
 
-bool SettingsFile::writeRecord(const Record& plain) const { return WriteIniKeys(m_path, recordWrites(plain)); }
+bool SettingsFile::writeRecord(const Record& plain) const
+{
+    return WriteIniKeys(m_path, recordWrites(plain));
+}
 
 bool SettingsFile::writeCredit() const { return WriteIniFile(m_path, kAuteur, kNom, creditText()); }
 

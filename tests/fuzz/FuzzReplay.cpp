@@ -43,13 +43,16 @@ QByteArray token(const QByteArray& line)
 
 void run(const QByteArray& input)
 {
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.constData()), std::size_t(input.size()));
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.constData()),
+                           std::size_t(input.size()));
 }
 
-QByteArray edited(QByteArray input, const std::vector<QByteArray>& corpus, const std::vector<QByteArray>& tokens,
-                  std::mt19937_64& rng)
+QByteArray edited(QByteArray input, const std::vector<QByteArray>& corpus,
+                  const std::vector<QByteArray>& tokens, std::mt19937_64& rng)
 {
-    const auto below = [&](qsizetype n) { return n <= 0 ? qsizetype(0) : qsizetype(rng() % std::uint64_t(n)); };
+    const auto below = [&](qsizetype n) {
+        return n <= 0 ? qsizetype(0) : qsizetype(rng() % std::uint64_t(n));
+    };
     const int edits = 1 + int(rng() % 6);
     for (int e = 0; e < edits; ++e) {
         const qsizetype at = below(input.size() + 1);
@@ -112,7 +115,8 @@ int main(int argc, char** argv)
     const int edits = ok && runs >= 0 ? runs : 2000;
     std::mt19937_64 rng(20261212);
     for (int i = 0; i < edits; ++i)
-        run(edited(corpus.empty() ? QByteArray() : corpus[std::size_t(rng() % corpus.size())], corpus, tokens, rng));
+        run(edited(corpus.empty() ? QByteArray() : corpus[std::size_t(rng() % corpus.size())], corpus, tokens,
+                   rng));
     std::printf("%s: %zu corpus inputs and %d edited inputs passed\n", argv[0], corpus.size(), edits);
     return 0;
 }

@@ -20,7 +20,10 @@ void check(bool ok, const char* what, std::source_location where = std::source_l
 class Input
 {
 public:
-    Input(const std::uint8_t* data, std::size_t size) : m_bytes(reinterpret_cast<const char*>(data), qsizetype(size)) {}
+    Input(const std::uint8_t* data, std::size_t size)
+        : m_bytes(reinterpret_cast<const char*>(data), qsizetype(size))
+    {
+    }
 
     int byte() { return m_pos < m_bytes.size() ? static_cast<unsigned char>(m_bytes.at(m_pos++)) : 0; }
     QByteArray bytes(qsizetype count)

@@ -18,7 +18,10 @@ using namespace korvi::fuzz;
 
 namespace {
 
-QString keyOf(const OptionInfo& option) { return QString::fromLatin1(option.key.data(), qsizetype(option.key.size())); }
+QString keyOf(const OptionInfo& option)
+{
+    return QString::fromLatin1(option.key.data(), qsizetype(option.key.size()));
+}
 
 const QList<IniKey>& recordKeys()
 {
@@ -73,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!damaged && stored)
             check(optionsAfter.at(qsizetype(i)) == stored, "a stored option is kept");
         else
-            check(optionsAfter.at(qsizetype(i)) == QString::number(option.firstRun), "a missing option is written");
+            check(optionsAfter.at(qsizetype(i)) == QString::number(option.firstRun),
+                  "a missing option is written");
     }
 
     const std::optional<Record> after = settings.readRecord();
@@ -96,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.startUp(again);
     check(readFile(path) == once, "a second start changes nothing");
     for (std::size_t i = 0; i < kOptionTable.size(); ++i)
-        check(again.option(OptionId(i)) == live.option(OptionId(i)), "a second start selects the same options");
+        check(again.option(OptionId(i)) == live.option(OptionId(i)),
+              "a second start selects the same options");
     return 0;
 }

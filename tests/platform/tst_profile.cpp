@@ -287,7 +287,8 @@ private slots:
         QTest::addColumn<QStringList>("writes");
         const QByteArray firstRun = "[Options]\nChrono=0\nNiveau=1\nPosition=0\nLangue=0\n\n"
                                     "[HighScore]\nTemps=a\nNom=b\nLigne=c\n\n[Auteur]\nNom=x\n";
-        const QStringList record{"HighScore", "Temps", "75", "HighScore", "Nom", "Zo\u00e9", "HighScore", "Ligne", "4"};
+        const QStringList record{"HighScore", "Temps",     "75",    "HighScore", "Nom",
+                                 "Zo\u00e9",  "HighScore", "Ligne", "4"};
         const QStringList options{"Options", "Chrono", "1", "Options", "Niveau", "2",
                                   "Options", "Position", "1", "Options", "Langue", "1"};
         QTest::newRow("record into no file") << QByteArray() << record;
@@ -299,17 +300,19 @@ private slots:
         QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf") + firstRun << record;
         QTest::newRow("new sections and keys between old ones")
             << QByteArray(";c\n[Options]\nChrono=0\n\n\n[Auteur]\nNom=x")
-            << QStringList{"Options", "Langue", "0", "New", "K", "v", "Options", "Chrono", "1", "New", "L", "w"};
+            << QStringList{"Options", "Langue", "0", "New", "K", "v",
+                           "Options", "Chrono", "1", "New", "L", "w"};
         QTest::newRow("same key twice, names in other cases")
-            << QByteArray("[S]\nK=0\n") << QStringList{"S", "K", "1", "s", "k", "2", "S", "New", "3", "s", "NEW", "4"};
+            << QByteArray("[S]\nK=0\n")
+            << QStringList{"S", "K", "1", "s", "k", "2", "S", "New", "3", "s", "NEW", "4"};
         QTest::newRow("values that need quotes")
             << QByteArray("[S]\nA=1\n")
             << QStringList{"S", "A", " x ", "S", "B", "a\"b\r\n", "T", "C", QString::fromUtf16(u"\u20ac\\")};
         QTest::newRow("damaged lines kept")
             << QByteArray("junk\x01\x02\n[S\nK=\"open\n[S]\nK=\"a\" b\nZ=1")
             << QStringList{"S", "K", "new", "S", "Y", "2", "T", "K", "3"};
-        QTest::newRow("mixed line ends")
-            << QByteArray("[S]\nA=1\r\n\r\n[T]\nB=2\n") << QStringList{"S", "C", "3", "T", "B", "4", "U", "D", "5"};
+        QTest::newRow("mixed line ends") << QByteArray("[S]\nA=1\r\n\r\n[T]\nB=2\n")
+                                         << QStringList{"S", "C", "3", "T", "B", "4", "U", "D", "5"};
     }
 
     void groupWrite()
@@ -384,7 +387,8 @@ private slots:
         QCOMPARE(IsDamagedProfile(m_path), damaged);
         QCOMPARE(ReadIniFile(m_path, QStringLiteral("S"), QStringLiteral("K")),
                  damaged ? std::nullopt : std::optional<QString>(QStringLiteral("v")));
-        QCOMPARE(WriteIniFile(m_path, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("w")), !damaged);
+        QCOMPARE(WriteIniFile(m_path, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("w")),
+                 !damaged);
         const QByteArray after = readBytes(m_path);
         QCOMPARE(after.size(), content.size());
         QCOMPARE(after.startsWith("[S]\nK=v\n"), damaged);
@@ -398,9 +402,10 @@ private slots:
         QTest::addColumn<QByteArray>("afterWrite"); // after S/K = "new"; null: the write fails
         QTest::newRow("UTF-8 mark") << QByteArray("\xef\xbb\xbf[S]\nK=v\n") << QStringLiteral("v")
                                     << QByteArray("[S]\nK=new\n");
-        QTest::newRow("UTF-8 mark, CRLF") << QByteArray("\xef\xbb\xbf[S]\r\nK=v\r\nZ=1\r\n") << QStringLiteral("v")
-                                          << QByteArray("[S]\r\nK=new\r\nZ=1\r\n");
-        QTest::newRow("UTF-8 mark alone") << QByteArray("\xef\xbb\xbf") << QString() << QByteArray("[S]\nK=new\n");
+        QTest::newRow("UTF-8 mark, CRLF") << QByteArray("\xef\xbb\xbf[S]\r\nK=v\r\nZ=1\r\n")
+                                          << QStringLiteral("v") << QByteArray("[S]\r\nK=new\r\nZ=1\r\n");
+        QTest::newRow("UTF-8 mark alone")
+            << QByteArray("\xef\xbb\xbf") << QString() << QByteArray("[S]\nK=new\n");
         QTest::newRow("mark not at the start") << QByteArray("[S]\n\xef\xbb\xbfK=v\n") << QString()
                                                << QByteArray("[S]\n\xef\xbb\xbfK=v\nK=new\n");
         QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe[\0S\0]\0\n\0K\0=\0v\0\n\0", 20) << QString()
@@ -452,7 +457,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("[S]\n");
             QVERIFY(f.flush()); // a later flush would make the file new again
-            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                  QFileDevice::FileModificationTime));
         }
         QCOMPARE(RemoveStaleSaveFiles(m_path), removed ? 1 : 0);
         QCOMPARE(QFile::exists(leftover), !removed);

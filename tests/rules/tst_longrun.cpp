@@ -116,11 +116,14 @@ void TestLongRun::seededGames()
         for (int c = 0; c < kColumns; ++c)
             hidden[std::size_t(c)] = model.hidden(c).colour;
         if (!drawableAt(level, hidden))
-            QFAIL(qPrintable(QStringLiteral("game %1: hidden row %2 cannot be drawn at this level").arg(game).arg(text(hidden))));
+            QFAIL(qPrintable(QStringLiteral("game %1: hidden row %2 cannot be drawn at this level")
+                                 .arg(game)
+                                 .arg(text(hidden))));
 
         for (int line = 1; line <= kLines; ++line) {
             if (!model.lineLabel().isRunning() || model.lineLabel().line != line)
-                QFAIL(qPrintable(QStringLiteral("game %1: line %2 is not the current line").arg(game).arg(line)));
+                QFAIL(qPrintable(
+                    QStringLiteral("game %1: line %2 is not the current line").arg(game).arg(line)));
             Colours guess{};
             // Now and then the right row, so that games are won on every line number too.
             const bool right = player() % 16 == 0;
@@ -137,10 +140,15 @@ void TestLongRun::seededGames()
                                         : s < count.blacks + count.whites ? KeyPeg::White
                                                                           : KeyPeg::Blank;
                 if (model.keyHole(holeIndex(line, s)) != expected) {
-                    QFAIL(qPrintable(QStringLiteral("game %1, line %2: hidden %3, guess %4, key hole %5 differs "
-                                                    "from %6 black(s) and %7 white(s)")
-                                         .arg(game).arg(line).arg(text(hidden), text(guess)).arg(s)
-                                         .arg(count.blacks).arg(count.whites)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("game %1, line %2: hidden %3, guess %4, key hole %5 differs "
+                                       "from %6 black(s) and %7 white(s)")
+                            .arg(game)
+                            .arg(line)
+                            .arg(text(hidden), text(guess))
+                            .arg(s)
+                            .arg(count.blacks)
+                            .arg(count.whites)));
                 }
             }
             if (count.blacks == kColumns) {

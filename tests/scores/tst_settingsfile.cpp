@@ -61,7 +61,8 @@ int inCappedChild(const std::function<bool()>& work)
     if (child == 0) {
         if (kCapAddressSpace) {
             QFile statm(QStringLiteral("/proc/self/statm"));
-            const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
+            const qint64 pages =
+                statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
             const rlim_t cap = rlim_t(pages * sysconf(_SC_PAGESIZE)) + (rlim_t(256) << 20);
             const rlimit limit{cap, cap};
             if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
@@ -143,7 +144,8 @@ private slots:
         const QByteArray options = "[Options]\nChrono=1\nNiveau=2\nPosition=1\nLangue=1\n";
         const QByteArray record = "[HighScore]\nTemps=\"xX[8\"\nNom=\"\\\\ooRJv2\"\nLigne=P0\n";
         const QByteArray credit = "[Auteur]\n" + kCreditLine;
-        QTest::newRow("options only") << options << options + '\n' + record + '\n' + credit << QList<int>{1, 2, 1, 1};
+        QTest::newRow("options only")
+            << options << options + '\n' + record + '\n' + credit << QList<int>{1, 2, 1, 1};
         QTest::newRow("record cut after its time")
             << options + "\n[HighScore]\nTemps=\"xX[8\"\n" << options + '\n' + record + '\n' + credit
             << QList<int>{1, 2, 1, 1};
@@ -229,7 +231,8 @@ private slots:
             LiveSettings live;
             setAll(live, 1, 2, 1, 1);
             SettingsFile(path).startUp(live);
-            return warnings == 1 && indices(live) == QList<int>{0, 1, 0, 0} && readBytes(path) == kFirstRunFile;
+            return warnings == 1 && indices(live) == QList<int>{0, 1, 0, 0} &&
+                   readBytes(path) == kFirstRunFile;
         });
         QCOMPARE(status, 0);
         QCOMPARE(QFileInfo(m_path + QStringLiteral(".bad")).size(), kSize);
@@ -244,7 +247,8 @@ private slots:
         {
             QFile f(leftover);
             QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
         }
         LiveSettings live;
         SettingsFile(m_path).startUp(live);

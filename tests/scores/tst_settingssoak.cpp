@@ -46,7 +46,8 @@ QList<int> storedOptions(const QString& path)
 {
     QList<IniKey> keys;
     for (const OptionInfo& option : kOptionTable)
-        keys.append({QStringLiteral("Options"), QString::fromLatin1(option.key.data(), qsizetype(option.key.size()))});
+        keys.append({QStringLiteral("Options"),
+                     QString::fromLatin1(option.key.data(), qsizetype(option.key.size()))});
     QList<int> values;
     for (const std::optional<QString>& v : ReadIniKeys(path, keys))
         values << (v ? v->toInt() : -1);
@@ -96,7 +97,8 @@ QString stateAfterKill(const QString& group, const QString& path)
         return QString();
     if (group == QLatin1String("record")) {
         const Record reset = SettingsFile::resetRecord();
-        const bool isReset = record->time == reset.time && record->name == reset.name && record->lines == reset.lines;
+        const bool isReset =
+            record->time == reset.time && record->name == reset.name && record->lines == reset.lines;
         const Record generation = recordOf(record->time.toInt());
         const bool whole = record->name == generation.name && record->lines == generation.lines;
         if (options != kFirstRunOptions || !(isReset || whole))
