@@ -180,13 +180,18 @@ Loaded load(const QString& path)
         result.status = LoadStatus::Unreadable;
         return result;
     }
-    // One byte beyond the bound tells a file that grew past it since its size was taken.
-    QByteArray bytes = file.read(kMaxProfileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
+    const qint64 size = file.size();
+    if (size > kMaxProfileBytes) {
+        result.status = LoadStatus::Damaged;
+        return result;
+    }
+    // A byte more than the size: a file that changes while it is read is left alone.
+    QByteArray bytes = file.read(size + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() != size) {
         result.status = LoadStatus::Unreadable;
         return result;
     }
-    if (damagedBytes(bytes, std::max<qint64>(file.size(), bytes.size()))) {
+    if (damagedBytes(bytes, size)) {
         result.status = LoadStatus::Damaged;
         return result;
     }

@@ -54,11 +54,17 @@ QList<int> storedOptions(const QString& path)
     return values;
 }
 
-// Saves of one group, numbered from `first`, until `last` or for ever.
-void writeSaves(const QString& group, const QString& path, int first, int last = INT_MAX)
+// Saves of one group, numbered from `first`, until `last` or for ever. When `started` is a pipe,
+// a byte on it says that the first save is done.
+void writeSaves(const QString& group, const QString& path, int first, int last = INT_MAX, int started = -1)
 {
     const SettingsFile file(path);
     for (int n = first; n <= last; ++n) {
+        if (n == first + 1 && started >= 0) {
+            const char done = 1;
+            if (write(started, &done, 1) != 1)
+                _exit(2);
+        }
         if (group == QLatin1String("record")) {
             file.writeRecord(recordOf(n));
         } else if (group == QLatin1String("options")) {
@@ -125,10 +131,10 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<uint>("seed");
-        QTest::addColumn<int>("leastStates"); // distinct states seen: proof that kills hit saves
-        QTest::newRow("record") << QStringLiteral("record") << 1u << kKills / 4;
+        QTest::addColumn<int>("leastStates"); // distinct states seen: proof that the writers wrote
+        QTest::newRow("record") << QStringLiteral("record") << 1u << kKills; // a generation per writer
         QTest::newRow("options") << QStringLiteral("options") << 2u << 2;
-        QTest::newRow("first-run set-up") << QStringLiteral("first run") << 3u << 2;
+        QTest::newRow("first-run set-up") << QStringLiteral("first run") << 3u << 1;
     }
 
     void killedWriter()
@@ -151,13 +157,21 @@ private slots:
         std::mt19937 rng(seed);
         std::set<QString> seen;
         for (int kill = 0; kill < kKills; ++kill) {
+            int started[2];
+            QCOMPARE(pipe(started), 0);
             const pid_t writer = fork();
             QVERIFY(writer >= 0);
             if (writer == 0) {
                 // Each writer saves generations of its own, so that every completed save shows.
-                writeSaves(group, path, 1 + kill * 1000);
+                close(started[0]);
+                writeSaves(group, path, 1 + kill * 1000, INT_MAX, started[1]);
                 _exit(0);
             }
+            // However busy the machine, the kill falls after the writer's first save.
+            close(started[1]);
+            char done = 0;
+            QCOMPARE(read(started[0], &done, 1), ssize_t(1));
+            close(started[0]);
             usleep(useconds_t(rng() % longestWait));
             ::kill(writer, SIGKILL);
             int status = 0;
