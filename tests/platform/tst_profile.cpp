@@ -24,6 +24,13 @@ QString recordCharacters()
     return s;
 }
 
+// A literal with NUL bytes in it, all of it but the terminating one.
+template <std::size_t N>
+QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 } // namespace
 
 class TestProfile : public QObject
@@ -408,9 +415,9 @@ private slots:
             << QByteArray("\xef\xbb\xbf") << QString() << QByteArray("[S]\nK=new\n");
         QTest::newRow("mark not at the start") << QByteArray("[S]\n\xef\xbb\xbfK=v\n") << QString()
                                                << QByteArray("[S]\n\xef\xbb\xbfK=v\nK=new\n");
-        QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe[\0S\0]\0\n\0K\0=\0v\0\n\0", 20) << QString()
+        QTest::newRow("UTF-16 LE") << bytesOf("\xff\xfe[\0S\0]\0\n\0K\0=\0v\0\n\0") << QString()
                                    << QByteArray();
-        QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0[\0S\0]\0\n\0K\0=\0v\0\n", 20) << QString()
+        QTest::newRow("UTF-16 BE") << bytesOf("\xfe\xff\0[\0S\0]\0\n\0K\0=\0v\0\n") << QString()
                                    << QByteArray();
     }
 

@@ -63,14 +63,7 @@ QString text(const Colours& row)
     return s;
 }
 
-// The sanitizer run of the test suite sets KORVI_LONG_RUN_GAMES lower: under AddressSanitizer
-// the model runs several times slower, and the fewer games still check every line of them.
-int gamesPerLevel()
-{
-    bool ok = false;
-    const int games = qEnvironmentVariableIntValue("KORVI_LONG_RUN_GAMES", &ok);
-    return ok && games > 0 ? games : 10000;
-}
+constexpr int kGamesPerLevel = 10000;
 
 } // namespace
 
@@ -95,7 +88,7 @@ void TestLongRun::seededGames()
 {
     QFETCH(Level, level);
     QFETCH(uint, seed);
-    const int games = gamesPerLevel();
+    const int games = kGamesPerLevel;
 
     LiveSettings settings;
     settings.setLevel(level);
