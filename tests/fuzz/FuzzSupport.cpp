@@ -10,11 +10,11 @@
 
 namespace korvi::fuzz {
 
-void check(bool ok, const char* what, std::source_location where)
+void check(bool ok, const char* what)
 {
     if (ok)
         return;
-    std::fprintf(stderr, "fuzz check failed: %s (%s:%u)\n", what, where.file_name(), unsigned(where.line()));
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
 }
 

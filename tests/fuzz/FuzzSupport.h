@@ -8,13 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <source_location>
 
 namespace korvi::fuzz {
 
 // A broken property ends the run at once, as a crash would: libFuzzer keeps the input that did
-// it, and the replay run fails its test.
-void check(bool ok, const char* what, std::source_location where = std::source_location::current());
+// it, and the replay run fails its test. `what` names the property.
+void check(bool ok, const char* what);
 
 // An input read front to back; whatever runs out reads as zero or empty.
 class Input
