@@ -115,10 +115,7 @@ bool WriteIniKeys(const QString& path, const QList<IniWrite>& writes)
 
 bool IsDamagedProfile(const QString& path)
 {
-    QFile file(path);
-    if (!FileExist(path) || !file.open(QIODevice::ReadOnly))
-        return false;
-    return profile::damagedBytes(file.read(2), file.size());
+    return FileExist(path) && profile::readContent(path).status == profile::LoadStatus::Damaged;
 }
 
 int RemoveStaleSaveFiles(const QString& path)

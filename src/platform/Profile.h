@@ -33,7 +33,7 @@ struct IniWrite
 // Profile file access; the file is never kept open.
 // ReadIniFile gives nothing when the file, the section or the key is missing, the value is empty
 // (callers then keep what they had) or the file is damaged (see IsDamagedProfile). Values longer
-// than 254 characters are cut there. A leading UTF-8 byte-order mark is skipped.
+// than 254 characters are cut there. Leading UTF-8 byte-order marks are skipped.
 std::optional<QString> ReadIniFile(const QString& path, const QString& section, const QString& key);
 // Several keys with one reading of the file, in the order asked. As ReadIniFile, except that a
 // key that is there with an empty value gives an empty text, so that callers can tell it from
@@ -51,7 +51,8 @@ bool WriteIniFile(const QString& path, const QString& section, const QString& ke
 bool WriteIniKeys(const QString& path, const QList<IniWrite>& writes);
 
 // True when a file is at the path that cannot be a profile file of ours: larger than
-// kMaxProfileBytes, or UTF-16 text (it starts with a UTF-16 byte-order mark).
+// kMaxProfileBytes, or UTF-16 text (a UTF-16 byte-order mark at its start, or right after
+// UTF-8 ones).
 bool IsDamagedProfile(const QString& path);
 
 // Removes the temporary files that replaces of `path` cut short left beside it ("KORVI.INI.1a2B3c":

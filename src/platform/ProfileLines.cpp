@@ -164,15 +164,9 @@ bool isBlank(const Line& l) { return l.raw.trimmed().isEmpty(); }
 
 } // namespace
 
-bool damagedBytes(const QByteArray& head, qint64 size)
+Content readContent(const QString& path)
 {
-    // A UTF-16 byte-order mark, either way round: such a file reads as noise in Latin-1.
-    return size > kMaxProfileBytes || head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff");
-}
-
-Loaded load(const QString& path)
-{
-    Loaded result;
+    Content result;
     QFile file(path);
     if (!file.exists())
         return result;
@@ -191,15 +185,28 @@ Loaded load(const QString& path)
         result.status = LoadStatus::Unreadable;
         return result;
     }
-    if (damagedBytes(bytes, size)) {
+    // An editor's UTF-8 byte-order mark is no part of the first line, nor are repeats of it. We
+    // write Latin-1 without one, so what follows them is what the next reading sees first.
+    qsizetype start = 0;
+    while (bytes.mid(start, 3) == "\xef\xbb\xbf")
+        start += 3;
+    bytes.remove(0, start);
+    // A UTF-16 byte-order mark, either way round: such a file reads as noise in Latin-1.
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
         result.status = LoadStatus::Damaged;
         return result;
     }
-    // An editor's UTF-8 byte-order mark is no part of the first line. We write Latin-1 without one.
-    if (bytes.startsWith("\xef\xbb\xbf"))
-        bytes.remove(0, 3);
-    const QString text = QString::fromLatin1(bytes);
-    if (text.isEmpty())
+    result.bytes = bytes;
+    return result;
+}
+
+Loaded load(const QString& path)
+{
+    Loaded result;
+    const Content content = readContent(path);
+    result.status = content.status;
+    const QString text = QString::fromLatin1(content.bytes);
+    if (content.status != LoadStatus::Loaded || text.isEmpty())
         return result;
     QStringList raws = text.split(u'\n');
     if (raws.last().isEmpty())

@@ -33,17 +33,23 @@ enum class LoadStatus {
     Damaged     // too large or UTF-16: not one of our files, and never loaded whole
 };
 
+// The file's bytes, without any UTF-8 byte-order marks in front; empty when there is no file.
+// Reads at most kMaxProfileBytes + 1 bytes, whatever the file's size.
+struct Content
+{
+    LoadStatus status = LoadStatus::Loaded;
+    QByteArray bytes;
+};
+Content readContent(const QString& path);
+
 struct Loaded
 {
     LoadStatus status = LoadStatus::Loaded;
     Lines lines;
 };
 
-// Reads at most kMaxProfileBytes + 1 bytes, whatever the file's size, and parses them once.
+// The file's lines, parsed once.
 Loaded load(const QString& path);
-
-// Whether the first bytes or the size of a file rule it out as a profile file of ours.
-bool damagedBytes(const QByteArray& head, qint64 size);
 
 // The value of the first entry of the key in the first section of that name.
 std::optional<QString> find(const Lines& lines, const QString& section, const QString& key);

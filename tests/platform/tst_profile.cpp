@@ -413,10 +413,16 @@ private slots:
                                           << QStringLiteral("v") << QByteArray("[S]\r\nK=new\r\nZ=1\r\n");
         QTest::newRow("UTF-8 mark alone")
             << QByteArray("\xef\xbb\xbf") << QString() << QByteArray("[S]\nK=new\n");
+        // Found by fuzzing: a second mark came out first at the next start, one more each time.
+        QTest::newRow("UTF-8 mark twice") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[S]\nK=v\n") << QStringLiteral("v")
+                                          << QByteArray("[S]\nK=new\n");
         QTest::newRow("mark not at the start") << QByteArray("[S]\n\xef\xbb\xbfK=v\n") << QString()
                                                << QByteArray("[S]\n\xef\xbb\xbfK=v\nK=new\n");
         QTest::newRow("UTF-16 LE") << bytesOf("\xff\xfe[\0S\0]\0\n\0K\0=\0v\0\n\0") << QString()
                                    << QByteArray();
+        // Found by fuzzing: written without its UTF-8 mark, this file read as UTF-16 afterwards.
+        QTest::newRow("UTF-8 mark, then UTF-16 mark") << QByteArray("\xef\xbb\xbf\xff\xfe\n[S]\nK=v\n") << QString()
+                                                      << QByteArray();
         QTest::newRow("UTF-16 BE") << bytesOf("\xfe\xff\0[\0S\0]\0\n\0K\0=\0v\0\n") << QString()
                                    << QByteArray();
     }
