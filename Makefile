@@ -1,6 +1,10 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 180
 
 BUILD_PACKAGES := cmake g++ make python3 pkg-config qt6-base-dev qt6-multimedia-dev \
 	qt6-qpa-plugins libgl-dev gstreamer1.0-plugins-base fonts-liberation fonts-comic-neue
@@ -8,14 +12,22 @@ BUILD_PACKAGES := cmake g++ make python3 pkg-config qt6-base-dev qt6-multimedia-
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick appstream desktop-file-utils \
 	$(PACKAGE_PACKAGES) lintian groff-base man-db
+# Only `make fuzz` needs these: clang and its libFuzzer runtime.
+FUZZ_PACKAGES := clang libclang-rt-dev
+FUZZ_TARGETS := profile settings cipher
 
-.PHONY: run test build deps test-deps package-deps bench install package clean
+.PHONY: run test build deps test-deps package-deps fuzz bench install package clean
 
 run: build
 	$(BUILD)/bin/korvi
 
+# Every test in the normal build, then all but the end-to-end ones again under AddressSanitizer
+# and UndefinedBehaviorSanitizer in a build folder of their own.
 test: test-deps build
 	cd $(BUILD) && ctest --output-on-failure --timeout 600
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVI_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure --timeout 600 -E '^(e2e|package)/'
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -30,9 +42,27 @@ test-deps: deps
 package-deps: deps
 	@tools/install-deps.sh $(PACKAGE_PACKAGES)
 
-bench: test-deps build
-	python3 bench/startup.py --build $(BUILD)
-	$(BUILD)/bench/korvi-solver-bench
+# The benchmark keeps its own build folder: only there is the start-up probe compiled in.
+bench: test-deps
+	python3 bench/startup.py --build $(BENCH_BUILD)
+	$(BENCH_BUILD)/bench/korvi-solver-bench
+
+# libFuzzer on each fuzz target for FUZZ_SECONDS, from the checked-in corpus; new inputs stay in
+# $(FUZZ_BUILD)/corpus, failing ones in $(FUZZ_BUILD)/findings.
+fuzz: deps
+	@tools/install-deps.sh $(FUZZ_PACKAGES)
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKORVI_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@status=0; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings/$$t; \
+	  echo "fuzz_$$t: $(FUZZ_SECONDS) s, log in $(FUZZ_BUILD)/fuzz_$$t.log"; \
+	  $(FUZZ_BUILD)/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	    -dict=tests/fuzz/ini.dict -artifact_prefix=$(FUZZ_BUILD)/findings/$$t/ \
+	    $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t > $(FUZZ_BUILD)/fuzz_$$t.log 2>&1 || status=1; \
+	  runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(FUZZ_BUILD)/fuzz_$$t.log); \
+	  kept=$$(ls $(FUZZ_BUILD)/corpus/$$t | wc -l); found=$$(ls $(FUZZ_BUILD)/findings/$$t | wc -l); \
+	  echo "fuzz_$$t: $${runs:-?} executions, corpus $$kept inputs, $$found findings"; \
+	done; exit $$status
 
 install: build
 	cmake --install $(BUILD)
@@ -42,4 +72,4 @@ package: package-deps build
 	cd $(BUILD) && cpack -G DEB -B package
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -14,8 +14,10 @@ Two kinds of start are measured:
 Both programs report their first paint through the start-up probe (KORVI_BENCH_FIRST_PAINT): one
 line "first-paint <monotonic ns>" on stdout once the paint has reached the X server, then they
 exit. The start time is taken from the same monotonic clock just before the process is spawned.
+Only a build configured with -DKORVI_BENCH_PROBE=ON has the probe, so the benchmark keeps a build
+folder of its own (build-bench) and configures it so.
 
-Usage: python3 bench/startup.py --build build [--runs 15] [--json FILE] [--no-build] [--check]
+Usage: python3 bench/startup.py [--build build-bench] [--runs 15] [--json FILE] [--no-build] [--check]
 """
 
 import argparse
@@ -46,7 +48,8 @@ KINDS = {
 
 def parse_args():
     parser = argparse.ArgumentParser(description="Korvi start-up time and peak memory against a minimal Qt program")
-    parser.add_argument("--build", default="build", help="CMake build folder (default: build)")
+    parser.add_argument("--build", default="build-bench",
+                        help="the benchmark's CMake build folder, with the start-up probe (default: build-bench)")
     parser.add_argument("--runs", type=int, default=15, help="measured runs of each program and start (default: 15)")
     parser.add_argument("--warmup", type=int, default=2, help="unmeasured runs of each program first (default: 2)")
     parser.add_argument("--json", help="also write the raw figures to this file")
@@ -60,21 +63,26 @@ def parse_args():
 
 
 def build(build_dir):
-    if not (build_dir / "CMakeCache.txt").exists():
-        subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build_dir), "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
-                       check=True, stdout=subprocess.DEVNULL)
+    # Configured every time: the probe option must be on even in a folder made by hand.
+    subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build_dir), "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                    "-DKORVI_BENCH_PROBE=ON", "-DKORVI_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", str(build_dir), "--target", "korvi", "korvi_floor", "korvi_assets",
                     "-j", str(os.cpu_count() or 2)], check=True, stdout=subprocess.DEVNULL)
 
 
-def build_type(build_dir):
+def cache_value(build_dir, name):
     try:
         for line in (build_dir / "CMakeCache.txt").read_text().splitlines():
-            if line.startswith("CMAKE_BUILD_TYPE:"):
-                return line.split("=", 1)[1] or "(none)"
+            if line.startswith(name + ":"):
+                return line.split("=", 1)[1]
     except OSError:
         pass
-    return "unknown"
+    return None
+
+
+def build_type(build_dir):
+    value = cache_value(build_dir, "CMAKE_BUILD_TYPE")
+    return "unknown" if value is None else value or "(none)"
 
 
 def cpu_model():
@@ -258,6 +266,8 @@ def main():
     for path in programs.values():
         if not path.exists():
             sys.exit(f"{path} is missing: build the targets korvi and korvi_floor first")
+    if cache_value(build_dir, "KORVI_BENCH_PROBE") not in ("ON", "TRUE", "1", "YES"):
+        sys.exit(f"{build_dir} was not configured with -DKORVI_BENCH_PROBE=ON: its korvi has no start-up probe")
 
     seconds, rss, cpu = measure(programs, args.runs, args.warmup)
     summary = summarise(seconds, rss, cpu)

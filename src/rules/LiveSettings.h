@@ -1,14 +1,10 @@
 #pragma once
 
+#include "rules/Options.h"
+
 #include <QObject>
 
 namespace korvi {
-
-// The indices are the ones stored in KORVI.INI and shown by the options dialog's groups.
-enum class BoardStyle { A = 0, B = 1 };     // A: the tall normal board, B: the compact board
-enum class Timing { Timed = 0, Untimed = 1 }; // "OUI"/"YES", "NON"/"NO"
-enum class Level { Beginner = 0, Normal = 1, Expert = 2 };
-enum class Language { French = 0, English = 1 };
 
 // The four options as the whole program sees them while it runs. The options dialog shows and
 // changes this object at once, so a choice the player has not confirmed is live too (Cancel
@@ -31,14 +27,35 @@ public:
 
     bool french() const { return m_language == Language::French; }
 
+    // The option's index as KORVI.INI stores it; setOption takes an index inside the group.
+    int option(OptionId id) const
+    {
+        switch (id) {
+        case OptionId::Timing: return int(m_timing);
+        case OptionId::Level: return int(m_level);
+        case OptionId::Style: return int(m_style);
+        case OptionId::Language: return int(m_language);
+        }
+        return 0;
+    }
+    void setOption(OptionId id, int index)
+    {
+        switch (id) {
+        case OptionId::Timing: setTiming(static_cast<Timing>(index)); break;
+        case OptionId::Level: setLevel(static_cast<Level>(index)); break;
+        case OptionId::Style: setStyle(static_cast<BoardStyle>(index)); break;
+        case OptionId::Language: setLanguage(static_cast<Language>(index)); break;
+        }
+    }
+
 signals:
     void changed();
 
 private:
-    BoardStyle m_style = BoardStyle::A;
-    Timing m_timing = Timing::Timed;
-    Level m_level = Level::Normal;
-    Language m_language = Language::French;
+    BoardStyle m_style = firstRunValue<BoardStyle>(OptionId::Style);
+    Timing m_timing = firstRunValue<Timing>(OptionId::Timing);
+    Level m_level = firstRunValue<Level>(OptionId::Level);
+    Language m_language = firstRunValue<Language>(OptionId::Language);
 };
 
 } // namespace korvi

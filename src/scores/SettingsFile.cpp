@@ -3,31 +3,90 @@
 #include "platform/Profile.h"
 #include "scores/dsEncrypt.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+
 namespace korvi {
 
 namespace {
 
 const QString kOptions = QStringLiteral("Options");
-const QString kChrono = QStringLiteral("Chrono");
-const QString kNiveau = QStringLiteral("Niveau");
-const QString kPosition = QStringLiteral("Position");
-const QString kLangue = QStringLiteral("Langue");
 const QString kHighScore = QStringLiteral("HighScore");
 const QString kTemps = QStringLiteral("Temps");
 const QString kNom = QStringLiteral("Nom");
 const QString kLigne = QStringLiteral("Ligne");
 const QString kAuteur = QStringLiteral("Auteur");
 
+QString optionKey(const OptionInfo& option)
+{
+    return QString::fromLatin1(option.key.data(), qsizetype(option.key.size()));
+}
+
+// Chrono, Niveau, Position, Langue, then Temps, Nom, Ligne: what a start reads in one go.
+QList<IniKey> optionKeys()
+{
+    QList<IniKey> keys;
+    for (const OptionInfo& option : kOptionTable)
+        keys.append({kOptions, optionKey(option)});
+    return keys;
+}
+
+const QList<IniKey>& recordKeys()
+{
+    static const QList<IniKey> keys{{kHighScore, kTemps}, {kHighScore, kNom}, {kHighScore, kLigne}};
+    return keys;
+}
+
 // The stored index of an option, or its first-run value when the key is missing, not a number
 // or outside the group (a damaged file must never pick a button that does not exist).
-int readIndex(const QString& path, const QString& key, int count, int firstRun)
+int storedIndex(const std::optional<QString>& text, const OptionInfo& option)
 {
-    const std::optional<QString> text = ReadIniFile(path, kOptions, key);
-    if (!text)
-        return firstRun;
     bool ok = false;
-    const int value = text->toInt(&ok);
-    return ok && value >= 0 && value < count ? value : firstRun;
+    const int value = text ? text->toInt(&ok) : 0;
+    return ok && value >= 0 && value < option.choices ? value : option.firstRun;
+}
+
+void setOptions(LiveSettings& live, const QList<std::optional<QString>>& stored)
+{
+    for (std::size_t i = 0; i < kOptionTable.size(); ++i)
+        live.setOption(static_cast<OptionId>(i), storedIndex(stored.at(qsizetype(i)), kOptionTable[i]));
+}
+
+QList<IniWrite> optionWrites(const LiveSettings& live)
+{
+    QList<IniWrite> writes;
+    for (std::size_t i = 0; i < kOptionTable.size(); ++i)
+        writes.append(
+            {kOptions, optionKey(kOptionTable[i]), QString::number(live.option(static_cast<OptionId>(i)))});
+    return writes;
+}
+
+QList<IniWrite> recordWrites(const Record& plain)
+{
+    const dsEncrypt cipher = korviCipher();
+    return {{kHighScore, kTemps, cipher.Encrypt(plain.time)},
+            {kHighScore, kNom, cipher.Encrypt(plain.name)},
+            {kHighScore, kLigne, cipher.Encrypt(plain.lines)}};
+}
+
+// A file that is too large to read, or UTF-16, is kept for whoever wants to look at it, and
+// Korvi starts afresh. The rename replaces an older .bad file in one step.
+void setAside(const QString& path)
+{
+    const QString bad = path + QStringLiteral(".bad");
+    const bool moved =
+        std::rename(QFile::encodeName(path).constData(), QFile::encodeName(bad).constData()) == 0;
+    if (moved) {
+        qWarning("Korvi: the settings file %s is damaged (larger than 1 MiB, or UTF-16 text); it was moved "
+                 "aside as %s and Korvi starts with its first-run settings.",
+                 qUtf8Printable(path), qUtf8Printable(bad));
+    } else {
+        qWarning("Korvi: the settings file %s is damaged (larger than 1 MiB, or UTF-16 text) and could not "
+                 "be moved aside; Korvi runs with its first-run settings and saves nothing.",
+                 qUtf8Printable(path));
+    }
 }
 
 } // namespace
@@ -51,34 +110,43 @@ bool SettingsFile::exists() const { return FileExist(m_path); }
 
 void SettingsFile::startUp(LiveSettings& live) const
 {
+    RemoveStaleSaveFiles(m_path);
+    if (IsDamagedProfile(m_path))
+        setAside(m_path);
+
+    QList<IniWrite> writes;
     if (exists()) {
-        readOptions(live);
+        const QList<std::optional<QString>> stored = ReadIniKeys(m_path, optionKeys() + recordKeys());
+        setOptions(live, stored);
+        // A first run cut short left keys out: they get their first-run values now. The record
+        // is one unit: a missing key resets it whole rather than pair a stored time with a name
+        // nobody entered.
+        for (std::size_t i = 0; i < kOptionTable.size(); ++i) {
+            if (!stored.at(qsizetype(i)))
+                writes.append(
+                    {kOptions, optionKey(kOptionTable[i]), QString::number(kOptionTable[i].firstRun)});
+        }
+        if (std::any_of(stored.cbegin() + qsizetype(kOptionTable.size()), stored.cend(),
+                        [](const std::optional<QString>& v) { return !v; }))
+            writes += recordWrites(resetRecord());
     } else {
-        live.setTiming(Timing::Timed);
-        live.setLevel(Level::Normal);
-        live.setStyle(BoardStyle::A);
-        live.setLanguage(Language::French);
-        writeOptions(live);
-        writeRecord(resetRecord());
+        for (std::size_t i = 0; i < kOptionTable.size(); ++i)
+            live.setOption(static_cast<OptionId>(i), kOptionTable[i].firstRun);
+        writes = optionWrites(live) + recordWrites(resetRecord());
     }
-    writeCredit();
+    // One replace for the whole set-up: a start cut short leaves all of it or none.
+    writes.append({kAuteur, kNom, creditText()});
+    WriteIniKeys(m_path, writes);
 }
 
 void SettingsFile::readOptions(LiveSettings& live) const
 {
-    live.setTiming(static_cast<Timing>(readIndex(m_path, kChrono, 2, int(Timing::Timed))));
-    live.setLevel(static_cast<Level>(readIndex(m_path, kNiveau, 3, int(Level::Normal))));
-    live.setStyle(static_cast<BoardStyle>(readIndex(m_path, kPosition, 2, int(BoardStyle::A))));
-    live.setLanguage(static_cast<Language>(readIndex(m_path, kLangue, 2, int(Language::French))));
+    setOptions(live, ReadIniKeys(m_path, optionKeys()));
 }
 
 bool SettingsFile::writeOptions(const LiveSettings& live) const
 {
-    bool ok = WriteIniFile(m_path, kOptions, kChrono, QString::number(int(live.timing())));
-    ok = WriteIniFile(m_path, kOptions, kNiveau, QString::number(int(live.level()))) && ok;
-    ok = WriteIniFile(m_path, kOptions, kPosition, QString::number(int(live.style()))) && ok;
-    ok = WriteIniFile(m_path, kOptions, kLangue, QString::number(int(live.language()))) && ok;
-    return ok;
+    return WriteIniKeys(m_path, optionWrites(live));
 }
 
 std::optional<Record> SettingsFile::readRecord() const
@@ -86,23 +154,14 @@ std::optional<Record> SettingsFile::readRecord() const
     if (!exists())
         return std::nullopt;
     const dsEncrypt cipher = korviCipher();
-    const auto read = [&](const QString& key) {
-        return cipher.Encrypt(ReadIniFile(m_path, kHighScore, key).value_or(QString()));
-    };
-    Record record;
-    record.time = read(kTemps);
-    record.name = read(kNom);
-    record.lines = read(kLigne);
-    return record;
+    const QList<std::optional<QString>> stored = ReadIniKeys(m_path, recordKeys());
+    const auto plain = [&](qsizetype i) { return cipher.Encrypt(stored.at(i).value_or(QString())); };
+    return Record{plain(0), plain(1), plain(2)};
 }
 
 bool SettingsFile::writeRecord(const Record& plain) const
 {
-    const dsEncrypt cipher = korviCipher();
-    bool ok = WriteIniFile(m_path, kHighScore, kTemps, cipher.Encrypt(plain.time));
-    ok = WriteIniFile(m_path, kHighScore, kNom, cipher.Encrypt(plain.name)) && ok;
-    ok = WriteIniFile(m_path, kHighScore, kLigne, cipher.Encrypt(plain.lines)) && ok;
-    return ok;
+    return WriteIniKeys(m_path, recordWrites(plain));
 }
 
 bool SettingsFile::writeCredit() const { return WriteIniFile(m_path, kAuteur, kNom, creditText()); }

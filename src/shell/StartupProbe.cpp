@@ -14,6 +14,7 @@ namespace korvi {
 
 namespace {
 
+#ifdef KORVI_BENCH_PROBE
 class FirstPaintWatch : public QObject
 {
 public:
@@ -46,14 +47,20 @@ private:
     QStringList m_names;
     bool m_seen = false;
 };
+#endif
 
 } // namespace
 
 void installStartupProbe(const QStringList& windowNames)
 {
+#ifdef KORVI_BENCH_PROBE
     if (qEnvironmentVariableIsEmpty("KORVI_BENCH_FIRST_PAINT") || !QCoreApplication::instance()) return;
     QCoreApplication* app = QCoreApplication::instance();
     app->installEventFilter(new FirstPaintWatch(windowNames, app));
+#else
+    // The installed game must never quit on an environment variable.
+    Q_UNUSED(windowNames);
+#endif
 }
 
 } // namespace korvi

@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 #include "common/FileBytes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +22,13 @@ QString recordCharacters()
         s += QChar(c);
     s += QString::fromUtf16(u"\u00e0\u00e7\u00e8\u00e9\u00ea\u00ee\u00f4\r\n");
     return s;
+}
+
+// A literal with NUL bytes in it, all of it but the terminating one.
+template <std::size_t N>
+QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
 }
 
 } // namespace
@@ -276,6 +284,199 @@ private slots:
         QVERIFY(!WriteIniFile(full, section, key, QStringLiteral("v")));
         QCOMPARE(ReadIniFile(full, section, key), std::nullopt);
         QVERIFY(!FileExist(m_path));
+    }
+
+    // Keys that belong together are written in one replace; the file must come out exactly as
+    // the same writes one by one would leave it. Writes: section, key, value, section, ...
+    void groupWrite_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QStringList>("writes");
+        const QByteArray firstRun = "[Options]\nChrono=0\nNiveau=1\nPosition=0\nLangue=0\n\n"
+                                    "[HighScore]\nTemps=a\nNom=b\nLigne=c\n\n[Auteur]\nNom=x\n";
+        const QStringList record{"HighScore", "Temps",     "75",    "HighScore", "Nom",
+                                 "Zo\u00e9",  "HighScore", "Ligne", "4"};
+        const QStringList options{"Options", "Chrono", "1", "Options", "Niveau", "2",
+                                  "Options", "Position", "1", "Options", "Langue", "1"};
+        QTest::newRow("record into no file") << QByteArray() << record;
+        QTest::newRow("record over a stored one") << firstRun << record;
+        QTest::newRow("options over stored ones") << firstRun << options;
+        QTest::newRow("first-run set-up into no file")
+            << QByteArray() << options + record + QStringList{"Auteur", "Nom", "credit"};
+        QTest::newRow("CRLF file") << QByteArray(firstRun).replace("\n", "\r\n") << options + record;
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf") + firstRun << record;
+        QTest::newRow("new sections and keys between old ones")
+            << QByteArray(";c\n[Options]\nChrono=0\n\n\n[Auteur]\nNom=x")
+            << QStringList{"Options", "Langue", "0", "New", "K", "v",
+                           "Options", "Chrono", "1", "New", "L", "w"};
+        QTest::newRow("same key twice, names in other cases")
+            << QByteArray("[S]\nK=0\n")
+            << QStringList{"S", "K", "1", "s", "k", "2", "S", "New", "3", "s", "NEW", "4"};
+        QTest::newRow("values that need quotes")
+            << QByteArray("[S]\nA=1\n")
+            << QStringList{"S", "A", " x ", "S", "B", "a\"b\r\n", "T", "C", QString::fromUtf16(u"\u20ac\\")};
+        QTest::newRow("damaged lines kept")
+            << QByteArray("junk\x01\x02\n[S\nK=\"open\n[S]\nK=\"a\" b\nZ=1")
+            << QStringList{"S", "K", "new", "S", "Y", "2", "T", "K", "3"};
+        QTest::newRow("mixed line ends") << QByteArray("[S]\nA=1\r\n\r\n[T]\nB=2\n")
+                                         << QStringList{"S", "C", "3", "T", "B", "4", "U", "D", "5"};
+    }
+
+    void groupWrite()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QStringList, writes);
+        const QString group = m_dir.filePath(QStringLiteral("group.ini"));
+        QList<IniWrite> all;
+        if (!start.isNull()) {
+            writeBytes(m_path, start);
+            writeBytes(group, start);
+        }
+        for (qsizetype i = 0; i + 2 < writes.size(); i += 3) {
+            QVERIFY(WriteIniFile(m_path, writes.at(i), writes.at(i + 1), writes.at(i + 2)));
+            all.append({writes.at(i), writes.at(i + 1), writes.at(i + 2)});
+        }
+        QVERIFY(WriteIniKeys(group, all));
+        QCOMPARE(readBytes(group), readBytes(m_path));
+        QFile::remove(group);
+    }
+
+    // A group that cannot be written whole is not written at all.
+    void groupIsAllOrNothing_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QString>("badKey");
+        QTest::newRow("unusable key in the middle") << QByteArray("[S]\nA=1\n") << QStringLiteral("K=1");
+        QTest::newRow("empty key in the middle") << QByteArray("[S]\nA=1\n") << QString();
+        QTest::newRow("UTF-16 file") << QByteArray("\xff\xfe[\0S\0]\0") << QStringLiteral("B");
+    }
+
+    void groupIsAllOrNothing()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QString, badKey);
+        writeBytes(m_path, start);
+        const QList<IniWrite> writes{{QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("2")},
+                                     {QStringLiteral("S"), badKey, QStringLiteral("3")},
+                                     {QStringLiteral("T"), QStringLiteral("C"), QStringLiteral("4")}};
+        QVERIFY(!WriteIniKeys(m_path, writes));
+        QCOMPARE(readBytes(m_path), start);
+    }
+
+    void readSeveralKeys()
+    {
+        writeBytes(m_path, "[S]\nA=1\nEmpty=\n[T]\nA=2\n");
+        const QList<std::optional<QString>> values = ReadIniKeys(
+            m_path, {{"T", "A"}, {"S", "Empty"}, {"S", "Missing"}, {"s", "a"}, {"Nowhere", "A"}});
+        // An empty value is there, unlike a missing key.
+        QCOMPARE(values, (QList<std::optional<QString>>{"2", "", std::nullopt, "1", std::nullopt}));
+        QCOMPARE(ReadIniKeys(m_dir.filePath(QStringLiteral("none.ini")), {{"S", "A"}}),
+                 (QList<std::optional<QString>>{std::nullopt}));
+    }
+
+    // Anything larger than 1 MiB is not one of our files: it is neither read nor written over.
+    void sizeBound_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("1 MiB") << kMaxProfileBytes << false;
+        QTest::newRow("1 MiB and a byte") << kMaxProfileBytes + 1 << true;
+    }
+
+    void sizeBound()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, damaged);
+        QByteArray content = "[S]\nK=v\n;";
+        content += QByteArray(size - content.size() - 1, 'x') + '\n';
+        QCOMPARE(qint64(content.size()), size);
+        writeBytes(m_path, content);
+        QCOMPARE(IsDamagedProfile(m_path), damaged);
+        QCOMPARE(ReadIniFile(m_path, QStringLiteral("S"), QStringLiteral("K")),
+                 damaged ? std::nullopt : std::optional<QString>(QStringLiteral("v")));
+        QCOMPARE(WriteIniFile(m_path, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("w")),
+                 !damaged);
+        const QByteArray after = readBytes(m_path);
+        QCOMPARE(after.size(), content.size());
+        QCOMPARE(after.startsWith("[S]\nK=v\n"), damaged);
+    }
+
+    // An editor's UTF-8 byte-order mark must not hide the first section; UTF-16 is not our format.
+    void byteOrderMarks_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("read");          // S/K; null: nothing
+        QTest::addColumn<QByteArray>("afterWrite"); // after S/K = "new"; null: the write fails
+        QTest::newRow("UTF-8 mark") << QByteArray("\xef\xbb\xbf[S]\nK=v\n") << QStringLiteral("v")
+                                    << QByteArray("[S]\nK=new\n");
+        QTest::newRow("UTF-8 mark, CRLF") << QByteArray("\xef\xbb\xbf[S]\r\nK=v\r\nZ=1\r\n")
+                                          << QStringLiteral("v") << QByteArray("[S]\r\nK=new\r\nZ=1\r\n");
+        QTest::newRow("UTF-8 mark alone")
+            << QByteArray("\xef\xbb\xbf") << QString() << QByteArray("[S]\nK=new\n");
+        // Found by fuzzing: a second mark came out first at the next start, one more each time.
+        QTest::newRow("UTF-8 mark twice") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[S]\nK=v\n") << QStringLiteral("v")
+                                          << QByteArray("[S]\nK=new\n");
+        QTest::newRow("mark not at the start") << QByteArray("[S]\n\xef\xbb\xbfK=v\n") << QString()
+                                               << QByteArray("[S]\n\xef\xbb\xbfK=v\nK=new\n");
+        QTest::newRow("UTF-16 LE") << bytesOf("\xff\xfe[\0S\0]\0\n\0K\0=\0v\0\n\0") << QString()
+                                   << QByteArray();
+        // Found by fuzzing: written without its UTF-8 mark, this file read as UTF-16 afterwards.
+        QTest::newRow("UTF-8 mark, then UTF-16 mark") << QByteArray("\xef\xbb\xbf\xff\xfe\n[S]\nK=v\n") << QString()
+                                                      << QByteArray();
+        QTest::newRow("UTF-16 BE") << bytesOf("\xfe\xff\0[\0S\0]\0\n\0K\0=\0v\0\n") << QString()
+                                   << QByteArray();
+    }
+
+    void byteOrderMarks()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, read);
+        QFETCH(QByteArray, afterWrite);
+        writeBytes(m_path, content);
+        QCOMPARE(IsDamagedProfile(m_path), afterWrite.isNull());
+        QCOMPARE(ReadIniFile(m_path, QStringLiteral("S"), QStringLiteral("K")),
+                 read.isNull() ? std::nullopt : std::optional<QString>(read));
+        QCOMPARE(WriteIniFile(m_path, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")),
+                 !afterWrite.isNull());
+        QCOMPARE(readBytes(m_path), afterWrite.isNull() ? content : afterWrite);
+    }
+
+    // A save cut short leaves its temporary file; only such files, and only old ones, go.
+    void staleSaveFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("old save") << QStringLiteral("KORVI.INI.a1B2c3") << 120 << true;
+        QTest::newRow("old save, digits only") << QStringLiteral("KORVI.INI.123456") << 61 << true;
+        QTest::newRow("save that may still run") << QStringLiteral("KORVI.INI.a1B2c3") << 10 << false;
+        QTest::newRow("set-aside file") << QStringLiteral("KORVI.INI.bad") << 120 << false;
+        QTest::newRow("five letters") << QStringLiteral("KORVI.INI.a1B2c") << 120 << false;
+        QTest::newRow("seven letters") << QStringLiteral("KORVI.INI.a1B2c3d") << 120 << false;
+        QTest::newRow("not a letter") << QStringLiteral("KORVI.INI.a1-2c3") << 120 << false;
+        QTest::newRow("another file's") << QStringLiteral("OTHER.INI.a1B2c3") << 120 << false;
+        QTest::newRow("other case") << QStringLiteral("korvi.ini.a1B2c3") << 120 << false;
+    }
+
+    void staleSaveFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, removed);
+        QVERIFY(WriteIniFile(m_path, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")));
+        const QString leftover = m_dir.filePath(name);
+        {
+            QFile f(leftover);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[S]\n");
+            QVERIFY(f.flush()); // a later flush would make the file new again
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                  QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(RemoveStaleSaveFiles(m_path), removed ? 1 : 0);
+        QCOMPARE(QFile::exists(leftover), !removed);
+        QCOMPARE(readBytes(m_path), QByteArray("[S]\nK=v\n"));
+        QFile::remove(leftover);
     }
 
 private:
