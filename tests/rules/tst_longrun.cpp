@@ -145,7 +145,7 @@ void TestLongRun::seededGames()
                 }
             }
             if (count.blacks == kColumns) {
-                QVERIFY(model.lineLabel().isWon());
+                QVERIFY(model.lineLabel().kind == LineLabel::Kind::Won);
                 QVERIFY(model.wonFlag());
                 ++won;
                 break;
