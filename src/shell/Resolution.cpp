@@ -262,7 +262,7 @@ void Resolution::Menu_Options_Options_Click()
 void Resolution::Menu_Statistiques_Click()
 {
     restoreButtonBeforeCommand(1);
-    statistics().openWindow();
+    statistics().openWindow(m_live.level());
 }
 
 void Resolution::openOptions()

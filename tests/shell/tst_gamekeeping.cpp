@@ -3,6 +3,7 @@
 #include "scores/DataFolder.h"
 #include "scores/GameHistory.h"
 #include "scores/SavedGame.h"
+#include "shell/Chiant.h"
 #include "shell/FrmOptions.h"
 #include "shell/GameKeeper.h"
 #include "shell/Langue.h"
@@ -275,6 +276,7 @@ private slots:
         QCOMPARE(clockDigits(board), (QList<int>{0, 4, 3}));
 
         // The resumed game ends like any other, once, with the lines from before the quit.
+        test::closeNextModal();
         playLine(board, kHidden);
         const std::vector<GameRecord> games = history();
         QCOMPARE(games.size(), std::size_t(1));

@@ -139,7 +139,7 @@ private slots:
         StatisticsWindow w{GameHistory(f.path())};
         w.resize(500, 600);
         w.openWindow();
-        const WinsChart* chart = w.page(Level::Normal)->chart();
+        WinsChart* chart = w.page(Level::Normal)->chart();
         const WinsChart::Counts expected{0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
         QCOMPARE(chart->counts(), expected);
 

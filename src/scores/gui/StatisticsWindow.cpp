@@ -39,7 +39,7 @@ QString chooseWithDialog(QWidget* parent, const QString& title, const QString& s
 } // namespace
 
 StatisticsWindow::StatisticsWindow(GameHistory history, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_history(std::move(history)),
+    : QDialog(parent), m_history(std::move(history)),
       m_asking([](QWidget* p, const QString& title, const QString& question) {
           return askYesNo(p, title, question, false);
       }),
@@ -57,7 +57,7 @@ StatisticsWindow::StatisticsWindow(GameHistory history, QWidget* parent)
     m_close = new QPushButton(this);
     connect(m_clear, &QPushButton::clicked, this, &StatisticsWindow::clearHistory);
     connect(m_export, &QPushButton::clicked, this, &StatisticsWindow::exportHistory);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_clear);
@@ -98,9 +98,10 @@ void StatisticsWindow::reload()
     showTexts();
 }
 
-void StatisticsWindow::openWindow()
+void StatisticsWindow::openWindow(std::optional<Level> level)
 {
     reload();
+    if (level) m_tabs->setCurrentWidget(page(*level));
     show();
     raise();
     activateWindow();

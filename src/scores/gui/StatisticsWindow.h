@@ -5,9 +5,10 @@
 #include "scores/GameStatistics.h"
 #include "scores/gui/YesNoQuestion.h"
 
-#include <QWidget>
+#include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QTabWidget;
@@ -19,7 +20,8 @@ class StatisticsPage;
 // The statistics window: one tab a level with the figures drawn from the history, and the
 // history's two tools, Clear (moves the file aside after a confirmation) and Export (CSV).
 // The history is read each time the window is opened, so it is always the file's own account.
-class StatisticsWindow : public QWidget
+// A dialog that does not block the board: Escape or Enter close it.
+class StatisticsWindow : public QDialog
 {
     Q_OBJECT
 public:
@@ -32,8 +34,9 @@ public:
     void setLanguage(Language language);
     Language language() const { return m_language; }
 
-    // Reads the history and shows the window, in front of the others when it is already open.
-    void openWindow();
+    // Reads the history and shows the window, in front of the others when it is already open, at
+    // the tab of `level` when one is given.
+    void openWindow(std::optional<Level> level = std::nullopt);
     // Reads the history again and shows its figures.
     void reload();
     void clearHistory();  // after a Yes/No question whose default is No
