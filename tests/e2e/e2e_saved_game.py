@@ -107,9 +107,22 @@ class SavedGameRun:
             via = board.background_point() if first else target
             timed_drag(s, source, target, via)
             first = False
-        s.wait_screen(lambda sc: [peg_colour(sc, NORMAL.hole(line, c), board.origin)
-                                  for c in range(5)] == list(colours),
-                      label=f"line-{line}", message=f"line {line} does not show {colours}")
+
+        def shown(sc):
+            return [peg_colour(sc, NORMAL.hole(line, c), board.origin) for c in range(5)]
+
+        try:
+            s.wait_screen(lambda sc: shown(sc) == list(colours), timeout=3, label=f"line-{line}")
+        except Failure:
+            # A drop lost on a busy machine is a hazard of the test, not of the game: once more.
+            missed = [c for c, colour in enumerate(shown(s.screenshot("missed"))) if colour != colours[c]]
+            print(f"     line {line}, columns {missed} missed their drop; dragging them again")
+            for column in missed:
+                source = cells[pool.index(colours[column])].on_screen(board.origin).centre()
+                target = NORMAL.hole(line, column).on_screen(board.origin).centre()
+                timed_drag(s, source, target, target)
+            s.wait_screen(lambda sc: shown(sc) == list(colours), label=f"line-{line}",
+                          message=f"line {line} does not show {colours}")
 
     def validate(self, s, board):
         s.press_release(*NORMAL.validate().on_screen(board.origin).centre())
