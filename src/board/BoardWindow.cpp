@@ -230,9 +230,27 @@ void BoardWindow::menu_showcolor_Click()
 void BoardWindow::Timer1_Timer()
 {
     const ClockTick tick = korvi::Timer1_Timer(m_model);
+    if (showsSavedCount()) showCount(m_model.clock());
     showClockDigits();
     syncTimer();
     if (tick.kind == ClockTick::Kind::Won) emit timedGameWon(m_wonLines, tick.wonSeconds);
+}
+
+void BoardWindow::resumeGame(const GameSnapshot& game)
+{
+    m_resumedGame = game.record.started;
+    m_model.restore(game);
+    if (showsSavedCount()) {
+        showCount(m_model.clock());
+        showClockDigits();
+    }
+}
+
+bool BoardWindow::showsSavedCount() const
+{
+    const ClockState& clock = m_model.clock();
+    return m_resumedGame && m_model.record().started == *m_resumedGame && m_model.lineLabel().isRunning() &&
+           clock.timerEnabled && !clock.started && clock.count > 0;
 }
 
 void BoardWindow::showClockDigits()

@@ -97,6 +97,9 @@ public:
     void menu_showcolor_Click();
     void setColourWindow(ColourWindow* window) { m_colourWindow = window; }
     void Timer1_Timer();
+    // Puts a saved game back on this board. Its clock waits for the first move as any game's
+    // does, but shows the saved count rather than dashes while it waits.
+    void resumeGame(const GameSnapshot& game);
 
     // --- drag and drop ----------------------------------------------------------------------
     // Both windows' drag events go down one path (PegDragDrop); these are its entry points.
@@ -150,6 +153,7 @@ private:
     void showClockDigits();
     void syncTimer();
     void pegHovered(PegRef ref);
+    bool showsSavedCount() const;
 
     const BoardLayout& m_layout;
     LiveSettings& m_settings;
@@ -183,6 +187,7 @@ private:
 
     QString m_wonLines;
     bool m_gameMenuRunning = false;
+    std::optional<QDateTime> m_resumedGame; // when the resumed game began, which identifies it
 };
 
 } // namespace korvi

@@ -15,6 +15,8 @@ constexpr std::array kCommands{
     Command{CommandId::HighScore, MenuId::Options, 360, TextId::ItemSeeHighScore, Availability::Always, ""},
     Command{CommandId::ShufflePool, MenuId::Options, 660, TextId::ItemShufflePool, Availability::Always, ""},
     Command{CommandId::Options, MenuId::Options, 1110, TextId::ItemOptions, Availability::Always, ""},
+    Command{CommandId::Statistics, MenuId::Options, 1410, TextId::ItemStatistics, Availability::Always,
+            "Ctrl+T"},
     Command{CommandId::HelpTopics, MenuId::Help, 60, TextId::ItemHelpTopics, Availability::Always, ""},
     Command{CommandId::About, MenuId::Help, 510, TextId::ItemAbout, Availability::Always, ""},
 };

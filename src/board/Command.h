@@ -20,6 +20,7 @@ enum class CommandId {
     HighScore,
     ShufflePool,
     Options,
+    Statistics,
     HelpTopics,
     About
 };

@@ -107,6 +107,34 @@ enum class TextId {
     AboutContactTip,
     AboutVersion, // %1: the version
     HelpTitle,
+    // Statistics, history and the saved game
+    ItemStatistics,
+    StatsTitle,
+    StatsUnaided,
+    StatsAssisted,
+    StatsPlayed,
+    StatsWon,
+    StatsLost,
+    StatsAbandoned,
+    StatsWinRate,
+    StatsAverageLines,
+    StatsBestTime,
+    StatsAverageTime,
+    StatsCurrentStreak,
+    StatsLongestStreak,
+    StatsChartTitle,
+    StatsPercent, // %1: the rate in whole percent
+    StatsSeconds, // %1: a time in seconds
+    StatsNone,    // a figure with no game to draw it from
+    StatsClear,
+    StatsClearQuestion,
+    StatsExport,
+    StatsExportTitle,
+    StatsExportFilter,
+    StatsExportName,
+    StatsClose,
+    ResumeTitle,
+    ResumeQuestion,
     FarewellCredit,
     FarewellNotice,
     // The command line and the settings reset, on the terminal

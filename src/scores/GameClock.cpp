@@ -75,6 +75,12 @@ void Compter(ClockState& clock)
         clock.digits[slot] = back <= m ? digitOf(s.at(m - back)) : 0;
 }
 
+void showCount(ClockState& clock)
+{
+    const qint64 shown = clock.count % 1000;
+    clock.digits = {int(shown / 100), int(shown / 10 % 10), int(shown % 10)};
+}
+
 ClockTick finishPendingEnd(BoardModel& model)
 {
     ClockState& clock = model.clock();

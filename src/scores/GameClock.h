@@ -20,6 +20,10 @@ ClockTick Timer1_Timer(BoardModel& model);
 // Draws the three digits from the clock's text (count modulo 1000, zero-padded).
 void Compter(ClockState& clock);
 
+// The digits of the count itself (modulo 1000), whatever the clock's text says: a resumed game
+// shows the count it goes on from while it waits for its first move.
+void showCount(ClockState& clock);
+
 // A new game started before the previous game's end tick first completes that tick, so no win
 // is lost and no time carries over. Returns the tick it ran (Kind::Idle when nothing was pending).
 ClockTick finishPendingEnd(BoardModel& model);

@@ -16,8 +16,8 @@ namespace {
 void applyTable(Resolution& app, Language lang, bool normalBoard)
 {
     app.colourWindow().setWindowTitle(uiText(TextId::ColourWindowTitle, lang));
-    // The name entry, the high-score window and About take their texts now if they exist, or
-    // when they are first created: the table creates none of them.
+    // The name entry, the high-score window, About and the statistics window take their texts now
+    // if they exist, or when they are first created: the table creates none of them.
     app.setWindowsLanguage(lang);
     app.options().setLanguage(lang);
 

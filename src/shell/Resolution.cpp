@@ -9,10 +9,12 @@
 #include "scores/gui/FrmEntrez.h"
 #include "scores/gui/FrmHighScore.h"
 #include "scores/gui/HighScoreFlow.h"
+#include "scores/gui/StatisticsWindow.h"
 #include "shell/BoardChoice.h"
 #include "shell/Chiant.h"
 #include "shell/FrmOptions.h"
 #include "shell/FrmPropos.h"
+#include "shell/GameKeeper.h"
 #include "shell/HelpViewer.h"
 #include "shell/Langue.h"
 #include "shell/Splash.h"
@@ -34,6 +36,10 @@ Resolution::Resolution(Options options)
         m_ownRandom = MersenneRandom::fromEnvironment();
         m_opts.random = m_ownRandom.get();
     }
+    m_keeper = std::make_unique<GameKeeper>(m_opts.askResume);
+    connect(m_keeper.get(), &GameKeeper::recorded, this, [this] {
+        if (m_statistics && m_statistics->isVisible()) m_statistics->reload();
+    });
 }
 
 Resolution::~Resolution()
@@ -96,12 +102,22 @@ HelpViewer& Resolution::help()
     return *m_help;
 }
 
+StatisticsWindow& Resolution::statistics()
+{
+    if (!m_statistics) {
+        m_statistics = std::make_unique<StatisticsWindow>(m_keeper->history());
+        if (m_windowsLanguage) m_statistics->setLanguage(*m_windowsLanguage);
+    }
+    return *m_statistics;
+}
+
 void Resolution::setWindowsLanguage(Language language)
 {
     m_windowsLanguage = language;
     if (m_entrez) m_entrez->setLanguage(language);
     if (m_highScore) m_highScore->setLanguage(language);
     if (m_propos) m_propos->setLanguage(language);
+    if (m_statistics) m_statistics->setLanguage(language);
 }
 
 QSize Resolution::screenPixels() const
@@ -128,6 +144,10 @@ void Resolution::Main()
         StartNormalBoard();
     else
         StartLowBoard();
+    // Asked once the board has shown, over it.
+    QTimer::singleShot(0, this, [this] {
+        if (m_board) m_keeper->offerSavedGame(*m_board, m_live.language());
+    });
 }
 
 void Resolution::createBoard(BoardKind kind)
@@ -138,6 +158,7 @@ void Resolution::createBoard(BoardKind kind)
     board->setScreenSize(screenPixels());
     board->setLanguageHook([this, normal] { applySelectedLanguage(*this, normal); });
     board->setColourWindow(m_colours.get());
+    m_keeper->watch(board->model());
     connect(board, &BoardWindow::gameMenuRunningChanged, this,
             [this](bool running) { menu(0).setGameRunning(running); });
     connect(board, &BoardWindow::timedGameWon, this, [this](const QString& lines, qint64 seconds) {
@@ -195,6 +216,8 @@ void Resolution::Menu_Quitter_Click()
 {
     // The farewell ends the program on its second tick; asking twice keeps one window.
     if (!m_chiant) {
+        // Before anything else can end the running game: it is saved, not recorded as ended.
+        if (m_board) m_keeper->keepOnQuit(*m_board);
         auto end = m_opts.endProgram;
         if (!end) end = [] { QCoreApplication::exit(0); };
         m_chiant = std::make_unique<Chiant>(end);
@@ -234,6 +257,12 @@ void Resolution::Menu_Options_Options_Click()
 {
     restoreButtonBeforeCommand(1);
     openOptions();
+}
+
+void Resolution::Menu_Statistiques_Click()
+{
+    restoreButtonBeforeCommand(1);
+    statistics().openWindow(m_live.level());
 }
 
 void Resolution::openOptions()
@@ -297,6 +326,7 @@ void Resolution::runCommand(CommandId id)
     case CommandId::HighScore: Menu_HighScore_Click(); return;
     case CommandId::ShufflePool: Menu_Melanger_Click(); return;
     case CommandId::Options: Menu_Options_Options_Click(); return;
+    case CommandId::Statistics: Menu_Statistiques_Click(); return;
     case CommandId::HelpTopics: Menu_Aide_Help_Click(); return;
     case CommandId::About: menu_a_propos_Click(); return;
     }

@@ -4,6 +4,7 @@
 #include "rules/BoardModel.h"
 #include "rules/LiveSettings.h"
 #include "scores/SettingsFile.h"
+#include "scores/gui/YesNoQuestion.h"
 
 #include <QObject>
 #include <QSize>
@@ -23,11 +24,13 @@ class FrmEntrez;
 class FrmHighScore;
 class FrmOptions;
 class FrmPropos;
+class GameKeeper;
 class HelpViewer;
 class RandomSource;
+class StatisticsWindow;
 
 // The hidden object that lives for the whole run: the settings path, the live settings, the
-// board in use, the applied-language marker, every shared window, and the nine command entry
+// board in use, the applied-language marker, every shared window, and the command entry
 // points that the picture menus call.
 class Resolution : public QObject
 {
@@ -42,6 +45,7 @@ public:
         bool splash = true;
         QString helpPath; // empty: the help document beside the program
         std::optional<BoardKind> board; // empty: the screen size and the saved style choose
+        YesNoQuestion askResume;        // empty: a message box asks whether to resume a saved game
     };
 
     Resolution();
@@ -50,7 +54,8 @@ public:
 
     // Help path, settings path and first run; creates the windows needed at once (hidden): the
     // colour window, the options dialog and the three drop-downs. The high-score window, the
-    // name entry, About and the help viewer are created when first asked for.
+    // name entry, About, the help viewer and the statistics window are created when first asked
+    // for.
     void Form_Load();
     // Measures the screen, picks the board and shows it behind the splash.
     void Main();
@@ -79,6 +84,9 @@ public:
     FrmHighScore& highScore();
     FrmPropos& about();
     HelpViewer& help();
+    StatisticsWindow& statistics();
+    // The history and the saved game, in the data folder as it was when Korvi started.
+    GameKeeper& keeper() const { return *m_keeper; }
     FrmOptions& options() const { return *m_options; }
     Chiant* farewell() const { return m_chiant.get(); }
     DropDownMenu& menu(int k) const { return *m_menus.at(static_cast<std::size_t>(k)); }
@@ -92,6 +100,7 @@ public:
     void Menu_HighScore_Click();
     void Menu_Melanger_Click();
     void Menu_Options_Options_Click();
+    void Menu_Statistiques_Click();
     void Menu_Aide_Help_Click();
     void menu_a_propos_Click();
 
@@ -126,6 +135,8 @@ private:
     std::unique_ptr<FrmPropos> m_propos;
     std::unique_ptr<FrmOptions> m_options;
     std::unique_ptr<HelpViewer> m_help;
+    std::unique_ptr<GameKeeper> m_keeper;
+    std::unique_ptr<StatisticsWindow> m_statistics;
     std::array<std::unique_ptr<DropDownMenu>, 3> m_menus;
     std::unique_ptr<BoardWindow> m_board;
     std::unique_ptr<Chiant> m_chiant;

@@ -63,8 +63,8 @@ private slots:
         QTest::addColumn<int>("separatorTop");
         QTest::addColumn<int>("pictures");
         QTest::newRow("game") << Kind::Game << QSize(1545, 1170) << QList<int>{60, 360, 810} << 570 << 8;
-        QTest::newRow("options") << Kind::Options << QSize(1545, 1470) << QList<int>{60, 360, 660, 1110}
-                                 << 900 << 8;
+        QTest::newRow("options") << Kind::Options << QSize(1545, 1770)
+                                 << QList<int>{60, 360, 660, 1110, 1410} << 900 << 10;
         QTest::newRow("help") << Kind::Help << QSize(1545, 870) << QList<int>{60, 510} << 300 << 4;
     }
 
@@ -127,7 +127,7 @@ private slots:
         const QPixmap french = menu.imageList1(1);
         QVERIFY(!french.isNull());
         QVERIFY(menu.imageList1(0).isNull());
-        QVERIFY(menu.imageList1(9).isNull());
+        QVERIFY(menu.imageList1(11).isNull());
 
         menu.resetItems();
         menu.fillPictures(korvi::Language::English);
@@ -135,7 +135,7 @@ private slots:
         // The items keep the old pictures until their next reset.
         QCOMPARE(menu.itemSlot(0), 0);
         menu.resetItems();
-        QCOMPARE(slotsShown(menu), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(slotsShown(menu), (QList<int>{1, 2, 3, 4, 5}));
     }
 
     void itemsKeepTheirSetUntilTheNextReset_data()
@@ -143,11 +143,11 @@ private slots:
         QTest::addColumn<QList<korvi::Language>>("fillings"); // after the items' last reset
         QTest::addColumn<QList<int>>("shown");
         using L = korvi::Language;
-        QTest::newRow("no new set") << QList<L>{} << QList<int>{1, 2, 3, 4};
-        QTest::newRow("English set") << QList<L>{L::English} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("no new set") << QList<L>{} << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("English set") << QList<L>{L::English} << QList<int>{0, 0, 0, 0, 0};
         QTest::newRow("English, then French again")
-            << QList<L>{L::English, L::French} << QList<int>{1, 2, 3, 4};
-        QTest::newRow("French again") << QList<L>{L::French} << QList<int>{1, 2, 3, 4};
+            << QList<L>{L::English, L::French} << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("French again") << QList<L>{L::French} << QList<int>{1, 2, 3, 4, 5};
     }
 
     void itemsKeepTheirSetUntilTheNextReset()
@@ -168,7 +168,7 @@ private slots:
 
         const korvi::Language last = fillings.isEmpty() ? korvi::Language::French : fillings.last();
         menu->resetItems();
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4, 5}));
         for (int slot = 1; slot <= menu->pictureCount(); ++slot) {
             const int item = (slot - 1) % menu->itemCount();
             const ItemLook look = slot <= menu->itemCount() ? ItemLook::Normal : ItemLook::Highlighted;
@@ -248,13 +248,13 @@ private slots:
     {
         auto menu = filledMenu(Kind::Options);
         menu->Image1_MouseMove(0);
-        QCOMPARE(slotsShown(*menu), (QList<int>{5, 2, 3, 4}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{6, 2, 3, 4, 5}));
         menu->Image1_MouseMove(3);
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 8}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 9, 5}));
         menu->Image2_MouseMove();
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4, 5}));
         menu->Image1_MouseMove(7); // no such item
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4, 5}));
     }
 
     void pointerDrivesTheHandlers()
@@ -274,7 +274,7 @@ private slots:
         menu->show();
         QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
         menu->Image1_MouseMove(1);
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 6, 3, 4}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 7, 3, 4, 5}));
         QCoreApplication::processEvents();
 
         PaintCounter counter;
@@ -286,11 +286,11 @@ private slots:
         menu->Image1_MouseMove(1);
         QCoreApplication::processEvents();
         QCOMPARE(counter.paints, 0);
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 6, 3, 4}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 7, 3, 4, 5}));
 
         menu->Image1_MouseMove(2);
         QTRY_VERIFY(counter.paints > 0);
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 7, 4}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 8, 4, 5}));
     }
 
     void clickHidesAndReports_data()
@@ -429,7 +429,7 @@ private slots:
 
         korvi::ResetDropDownItems({game.get(), options.get(), help.get()});
         QCOMPARE(slotsShown(*game), (QList<int>{1, 8, 3}));
-        QCOMPARE(slotsShown(*options), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(slotsShown(*options), (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(slotsShown(*help), (QList<int>{1, 2}));
 
         help->Image1_MouseMove(0);

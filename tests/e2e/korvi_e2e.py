@@ -381,7 +381,7 @@ class Layout:
 
 # Drop-down items of the menu bar: 1425 x 300 twips at left 60; the game menu's items are new
 # game, abandon and quit.
-MENU_ITEM_TOPS = {0: (60, 360, 810), 1: (60, 360, 660, 1110), 2: (60, 510)}
+MENU_ITEM_TOPS = {0: (60, 360, 810), 1: (60, 360, 660, 1110, 1410), 2: (60, 510)}
 
 
 def menu_item(menu, item):

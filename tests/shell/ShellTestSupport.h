@@ -16,14 +16,22 @@
 
 namespace korvi::test {
 
-// The whole program on an injected screen: its own settings file in a throw-away folder, a
-// scripted random source (which plays a seeded sequence once its script is used up), no splash,
-// and an end of the program that is only counted.
+// The whole program on an injected screen: its own settings file and data folder in a throw-away
+// folder, a scripted random source (which plays a seeded sequence once its script is used up), no
+// splash, an end of the program that is only counted, and a resume question answered by
+// `resume` and kept in `questions`.
 struct Shell
 {
     explicit Shell(QSize screen = QSize(1280, 1024)) : random({}, 20240601)
     {
+        // Each program its own history and saved game: a game saved by one test's quit is never
+        // offered to the next.
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
         Resolution::Options options;
+        options.askResume = [this](QWidget*, const QString& title, const QString& question) {
+            questions << title + QStringLiteral(": ") + question;
+            return resume;
+        };
         options.settingsPath = iniPath();
         options.screenPixels = screen;
         options.random = &random;
@@ -61,6 +69,8 @@ struct Shell
     QTemporaryDir dir;
     ScriptedRandom random;
     int ended = 0;
+    bool resume = true;
+    QStringList questions;
     std::unique_ptr<Resolution> app;
 };
 

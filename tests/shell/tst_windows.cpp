@@ -238,7 +238,8 @@ private slots:
             links << m.captured(1);
         const QStringList topics{QStringLiteral("goal"), QStringLiteral("levels"), QStringLiteral("scoring"),
                                  QStringLiteral("placing"), QStringLiteral("copy"), QStringLiteral("menus"),
-                                 QStringLiteral("options"), QStringLiteral("clock"), QStringLiteral("record")};
+                                 QStringLiteral("options"), QStringLiteral("clock"), QStringLiteral("record"),
+                                 QStringLiteral("history")};
         for (const QString& language : {QStringLiteral("fr"), QStringLiteral("en")}) {
             for (const QString& topic : topics) {
                 const QString anchor = language + QLatin1Char('-') + topic;
