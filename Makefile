@@ -7,7 +7,8 @@ BUILD_PACKAGES := cmake g++ make python3 pkg-config qt6-base-dev qt6-multimedia-
 # Building the Debian package: dpkg-shlibdeps computes its dependencies, file finds the binaries.
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick appstream desktop-file-utils \
-	$(PACKAGE_PACKAGES) lintian groff-base man-db
+	$(PACKAGE_PACKAGES) lintian groff-base man-db \
+	at-spi2-core dbus python3-pyatspi
 
 .PHONY: run test build deps test-deps package-deps bench install package clean
 

@@ -18,6 +18,7 @@ namespace korvi {
 class BoardWindow;
 class Chiant;
 class ColourWindow;
+class CommandActions;
 class DropDownMenu;
 class FrmEntrez;
 class FrmHighScore;
@@ -105,6 +106,10 @@ public:
     // Runs a menu item's command, as the drop-downs do after their click sound.
     void runMenuItem(int menu, int item);
     void runCommand(CommandId id);
+    // F10 or Alt with a letter: drop-down k opens under its button with its first item
+    // highlighted.
+    void openMenuByKey(int k);
+    CommandActions* commandActions() const { return m_actions.get(); }
 
 private:
     void createBoard(BoardKind kind);
@@ -127,6 +132,7 @@ private:
     std::unique_ptr<FrmOptions> m_options;
     std::unique_ptr<HelpViewer> m_help;
     std::array<std::unique_ptr<DropDownMenu>, 3> m_menus;
+    std::unique_ptr<CommandActions> m_actions;
     std::unique_ptr<BoardWindow> m_board;
     std::unique_ptr<Chiant> m_chiant;
 };
