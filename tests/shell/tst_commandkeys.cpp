@@ -19,6 +19,7 @@ private slots:
     void menuLettersFollowTheLanguage();
     void keyOpensTheDropDownOnItsFirstEnabledItem();
     void languageRenamesTheNotepadAndTheDropDowns();
+    void helpListsTheMenuKeys();
 };
 
 void TestCommandKeys::newGameKeyFollowsTheGameMenu()
@@ -82,6 +83,26 @@ void TestCommandKeys::languageRenamesTheNotepadAndTheDropDowns()
     ApplyFrench(r, true);
     QCOMPARE(r.colourWindow().tileName(2), QStringLiteral("Touche 3 : bleu, anneau"));
     QCOMPARE(r.menu(0).accessibleName(), QStringLiteral("Menu Jeu"));
+}
+
+void TestCommandKeys::helpListsTheMenuKeys()
+{
+    QFile file(QFINDTESTDATA("../../assets/runtime/Korvi-help.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const qsizetype english = html.indexOf(QStringLiteral("<h1>English</h1>"));
+    QVERIFY(english > 0);
+    const QString parts[] = {html.left(english), html.mid(english)};
+    const Language languages[] = {Language::French, Language::English};
+    for (int i = 0; i < 2; ++i) {
+        QStringList keys{QStringLiteral("F10")};
+        for (const Command& c : commands())
+            if (*c.key) keys << commandKeyText(c);
+        for (int k = 0; k < kMenuCount; ++k)
+            keys << QStringLiteral("Alt+") + menuLetter(static_cast<MenuId>(k), languages[i]);
+        for (const QString& key : keys)
+            QVERIFY2(parts[i].contains(QStringLiteral("<b>%1</b>").arg(key)), qPrintable(key));
+    }
 }
 
 QTEST_MAIN(TestCommandKeys)
