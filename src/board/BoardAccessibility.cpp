@@ -1,5 +1,6 @@
 #include "board/BoardAccessibility.h"
 
+#include "board/AccessibleControl.h"
 #include "board/ColourWindow.h"
 #include "board/NotepadAccessible.h"
 #include "rules/Colours.h"
@@ -20,7 +21,7 @@ QAccessibleInterface* korviAccessible(const QString& className, QObject* object)
     if (className == QLatin1String("korvi::ColourWindow"))
         return new NotepadAccessible(static_cast<ColourWindow*>(widget));
     const QVariant role = widget->property(kRoleProperty);
-    if (role.isValid()) return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (role.isValid()) return new AccessibleControl(widget, static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
 }
 
@@ -37,6 +38,16 @@ void installAccessibility()
 void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+void setAccessiblePress(QWidget* widget, const char* signal)
+{
+    widget->setProperty(AccessibleControl::kPressSignal, QByteArray(signal));
+}
+
+void setAccessibleKey(QWidget* widget, const QString& key)
+{
+    widget->setProperty(AccessibleControl::kPressKey, key);
 }
 
 void setAccessibleTexts(QWidget* widget, const QString& name, const QString& description)

@@ -19,6 +19,11 @@ void installAccessibility();
 // The role a screen reader gives the control. Set it when the control is built.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 
+// A press from a screen reader runs the control's `signal` (a signal without arguments, by its
+// name), unless the control is disabled; `key` is the key that does the same.
+void setAccessiblePress(QWidget* widget, const char* signal);
+void setAccessibleKey(QWidget* widget, const QString& key);
+
 // Sets an accessible name and description (either may stay as it is when null).
 void setAccessibleTexts(QWidget* widget, const QString& name, const QString& description = QString());
 

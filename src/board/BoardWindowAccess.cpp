@@ -67,14 +67,17 @@ void BoardWindow::nameFixedControls()
             uiText(TextId::TipMenuButton, lang).arg(word, menuLetter(static_cast<MenuId>(k), lang));
         PictureBox* button = m_menuButtons[static_cast<std::size_t>(k)];
         setAccessibleTexts(button, word, tip);
+        setAccessibleKey(button, QStringLiteral("Alt+") + menuLetter(static_cast<MenuId>(k), lang));
         button->setToolTip(tip);
     }
     const QString validateTip = uiText(TextId::TipValidate, lang);
     setAccessibleTexts(m_validate, uiText(TextId::ButtonValidate, lang), validateTip);
     m_validate->setToolTip(validateTip);
+    setAccessibleKey(m_validate, QStringLiteral("Return"));
     const QString shuffleTip = uiText(TextId::TipShuffle, lang);
     setAccessibleTexts(m_shuffle, uiText(TextId::ButtonShuffle, lang), shuffleTip);
     m_shuffle->setToolTip(shuffleTip);
+    setAccessibleKey(m_shuffle, QStringLiteral("S"));
     for (std::size_t i = 0; i < m_whichLine.size(); ++i)
         setAccessibleTexts(m_whichLine[i], uiText(TextId::AccLineMarker, lang).arg(i + 1));
 }

@@ -81,6 +81,7 @@ void BoardWindow::buildControls()
         button->setObjectName(indexed("MnuBtn", k));
         button->setGeometry(m_layout.menuButton(k).toPixels());
         setAccessibleRole(button, QAccessible::ButtonMenu);
+        setAccessiblePress(button, "clicked");
         connect(button, &PictureBox::clicked, this, [this, k] { emit menuButtonClicked(k); });
         m_menuButtons[static_cast<std::size_t>(k)] = button;
 
@@ -97,6 +98,7 @@ void BoardWindow::buildControls()
     m_validate->setObjectName(QStringLiteral("btnOK"));
     m_validate->setGeometry(m_layout.validate.toPixels());
     setAccessibleRole(m_validate, QAccessible::Button);
+    setAccessiblePress(m_validate, "activated");
     connect(m_validate, &PictureButton::activated, this, &BoardWindow::cmdOK_Click);
 
     QWidget* poolOwner = m_layout.shuffleOnBoard ? static_cast<QWidget*>(this) : m_poolWindow;
@@ -104,6 +106,7 @@ void BoardWindow::buildControls()
     m_shuffle->setObjectName(QStringLiteral("btnMELANGER"));
     m_shuffle->setGeometry(m_layout.shuffle.toPixels());
     setAccessibleRole(m_shuffle, QAccessible::Button);
+    setAccessiblePress(m_shuffle, "activated");
     connect(m_shuffle, &PictureButton::activated, this, &BoardWindow::Melanger);
     if (normal) {
         // On the normal board the two image buttons undo each other's hover look.

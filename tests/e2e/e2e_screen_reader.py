@@ -173,23 +173,49 @@ def play(s, wid):
                       lambda: named(board, r"^Ligne 2, trou A : "))
     check(cursor.description == "Curseur du clavier", f"line 2's hole A says {cursor.description!r}")
 
-    # The language: the options dialog, driven as a reader drives it.
+    validate = named(board, r"^Valider$")
+    check(validate.getRoleName() == "push button", f"Valider is a {validate.getRoleName()!r}")
+    action = validate.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names, f"Valider offers {names}")
+    check(action.getKeyBinding(names.index("Press")) == "Return",
+          f"Valider's key reads {action.getKeyBinding(names.index('Press'))!r}")
+
+    # The notepad: N opens it with the keys, its tiles are check boxes, 2 marks red.
+    s.key("n")
+    notepad = wait_for("the colour notepad", lambda: top_window("^Couleurs$"))
+    red = wait_for("the notepad's red tile", lambda: named(notepad, r"^Touche 2 : rouge, point$"))
+    check(red.getRoleName() == "check box", f"the red tile is a {red.getRoleName()!r}")
+    check(not red.getState().contains(pyatspi.STATE_CHECKED), "the red tile starts checked")
+    s.key("2")
+    wait_for("the red tile checked", lambda: red.getState().contains(pyatspi.STATE_CHECKED))
+    check(red.description == "dans la rangée cachée", f"the red tile says {red.description!r}")
+    s.key("n")
+    focus(s, wid)
+
+    # The options drop-down by keys; its items read as the words they paint.
     s.key("alt+o")
-    options_item = wait_for("the Options item", lambda: named(top_window("^Menu Options$") or board, r"^Options$")
-                            if top_window("^Menu Options$") else None)
+    menu = wait_for("the options drop-down", lambda: top_window("^Menu Options$"))
+    items = [o for o in descendants(menu) if o.getRoleName() == "menu item"]
+    check([i.name for i in items] == ["Voir Les Couleurs", "Voir Le HighScore", "Mélanger La Pioche", "Options"],
+          f"the options drop-down reads {[i.name for i in items]}")
     s.key("Down", "Down", "Down", "Return")
+
+    # The language, in the options dialog, driven as a reader drives it.
     dialog = wait_for("the options dialog", lambda: top_window("^Options du Korvi$"))
-    english = wait_for("the English choice", lambda: named(dialog, r"^English$"))
-    press(english)
-    ok = named(dialog, r"^OK$")
-    press(ok)
-    wait_for("the board's names in English",
-             lambda: holes[0].name == "Line 1, hole A: red, dot")
+    inside = descendants(dialog)
+    print(f"     options dialog: {len(inside)} accessible objects, {len([o for o in inside if o.name])} named")
+    press(wait_for("the English choice", lambda: named(dialog, r"^English$")))
+    press(named(dialog, r"^OK$"))
+    wait_for("the board's names in English", lambda: holes[0].name == "Line 1, hole A: red, dot")
     wait_for("line 1's answer in English", lambda: re.fullmatch(r"Line 1: \d black, \d white", line.name or ""))
     check(named(board, r"^Validate$"), "the validate button is not named in English")
     check(named(board, r"^Clock: "), "the clock is not named in English")
+    check(named(board, r"^Game$"), "the game menu button is not named in English")
+    english = descendants(board)
+    french = [o.name for o in english if re.search(r"Ligne|trou|Chronomètre|Pioche,", o.name or "")]
+    check(not french, f"names still in French: {french[:5]}")
     print(f"     in English: {holes[0].name!r}, {line.name!r}")
-    del options_item
 
 
 if __name__ == "__main__":
