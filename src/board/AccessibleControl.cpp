@@ -5,7 +5,8 @@
 
 namespace korvi {
 
-AccessibleControl::AccessibleControl(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
+AccessibleControl::AccessibleControl(QWidget* widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role)
 {
 }
 

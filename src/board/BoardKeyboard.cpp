@@ -17,7 +17,8 @@ BoardKeyboard::BoardKeyboard(BoardWindow& board) : QObject(&board), m_board(boar
         // Only while the focus is on the board or one of its controls: a key typed into another
         // window, a modal box or an open drop-down never reaches the game.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [this, id = key.id, colour = key.colour] { run(id, colour); });
+        connect(action, &QAction::triggered, this,
+                [this, id = key.id, colour = key.colour] { run(id, colour); });
         board.addAction(action);
         if (PoolWindow* pool = board.poolWindow()) pool->addAction(action);
         m_actions.push_back(action);
@@ -35,19 +36,33 @@ void BoardKeyboard::run(BoardKeyId id, int colour)
 {
     m_shown = true;
     switch (id) {
-    case BoardKeyId::CursorLeft: moveTo(m_column - 1); break;
-    case BoardKeyId::CursorRight: moveTo(m_column + 1); break;
-    case BoardKeyId::CursorFirst: moveTo(0); break;
-    case BoardKeyId::CursorLast: moveTo(kColumns - 1); break;
+    case BoardKeyId::CursorLeft:
+        moveTo(m_column - 1);
+        break;
+    case BoardKeyId::CursorRight:
+        moveTo(m_column + 1);
+        break;
+    case BoardKeyId::CursorFirst:
+        moveTo(0);
+        break;
+    case BoardKeyId::CursorLast:
+        moveTo(kColumns - 1);
+        break;
     case BoardKeyId::PutColour:
         if (put(colour)) moveTo(m_column + 1);
         break;
-    case BoardKeyId::Empty: put(kEmptyColour); break;
+    case BoardKeyId::Empty:
+        put(kEmptyColour);
+        break;
     case BoardKeyId::EmptyBack:
         if (put(kEmptyColour)) moveTo(m_column - 1);
         break;
-    case BoardKeyId::Validate: m_board.cmdOK_Click(); break;
-    case BoardKeyId::Shuffle: m_board.Melanger(); break;
+    case BoardKeyId::Validate:
+        m_board.cmdOK_Click();
+        break;
+    case BoardKeyId::Shuffle:
+        m_board.Melanger();
+        break;
     case BoardKeyId::CopyLine:
         // The right-click menu's command, offered on the same lines.
         if (m_board.model().popupMenu() == PopupMenu::SameColour) {
@@ -55,8 +70,12 @@ void BoardKeyboard::run(BoardKeyId id, int colour)
             m_board.model().menu_samecolor();
         }
         break;
-    case BoardKeyId::Notepad: toggleNotepad(); break;
-    case BoardKeyId::Escape: closeNotepad(); break;
+    case BoardKeyId::Notepad:
+        toggleNotepad();
+        break;
+    case BoardKeyId::Escape:
+        closeNotepad();
+        break;
     }
     emit cursorChanged();
 }

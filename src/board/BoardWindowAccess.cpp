@@ -30,9 +30,12 @@ QString count(TextId one, TextId many, int n, Language lang)
 TextId keyText(KeyPeg key)
 {
     switch (key) {
-    case KeyPeg::Black: return TextId::AccKeyBlack;
-    case KeyPeg::White: return TextId::AccKeyWhite;
-    default: return TextId::AccKeyNone;
+    case KeyPeg::Black:
+        return TextId::AccKeyBlack;
+    case KeyPeg::White:
+        return TextId::AccKeyWhite;
+    default:
+        return TextId::AccKeyNone;
     }
 }
 
@@ -133,9 +136,9 @@ void BoardWindow::nameControls()
 
     const int poolSize = std::min(m_model.poolSize(), static_cast<int>(m_poolPegs.size()));
     for (int i = 0; i < poolSize; ++i)
-        setAccessibleTexts(m_poolPegs[static_cast<std::size_t>(i)],
-                           uiText(TextId::AccPoolPeg, lang).arg(i + 1).arg(
-                               pegDescription(m_model.poolPeg(i).colour, lang)));
+        setAccessibleTexts(
+            m_poolPegs[static_cast<std::size_t>(i)],
+            uiText(TextId::AccPoolPeg, lang).arg(i + 1).arg(pegDescription(m_model.poolPeg(i).colour, lang)));
 
     for (int c = 0; c < kColumns; ++c) {
         const int colour = m_model.hidden(c).colour;
@@ -146,6 +149,8 @@ void BoardWindow::nameControls()
                            uiText(TextId::AccHiddenPeg, lang).arg(columnLetter(c)).arg(peg));
     }
     setAccessibleTexts(m_band, uiText(TextId::AccBand, lang).arg(label.text()));
+    // The number alone says little to a listener: it is read with its title, shown or not.
+    setAccessibleTexts(m_lineLabel, uiText(TextId::LineTitle, lang) + QLatin1Char(' ') + label.text());
     nameClock();
     showCursor();
 }
@@ -166,10 +171,10 @@ void BoardWindow::nameClock()
     setAccessibleTexts(m_clockDigits[0], uiText(TextId::AccClock, lang).arg(state));
     for (std::size_t k = 1; k < m_clockDigits.size(); ++k) {
         const int digit = clock.digits[k];
-        setAccessibleTexts(m_clockDigits[k], uiText(TextId::AccClockDigit, lang)
-                                                  .arg(k + 1)
-                                                  .arg(digit >= 0 && digit <= 9 ? QString::number(digit)
-                                                                                : QStringLiteral("-")));
+        setAccessibleTexts(m_clockDigits[k],
+                           uiText(TextId::AccClockDigit, lang)
+                               .arg(k + 1)
+                               .arg(digit >= 0 && digit <= 9 ? QString::number(digit) : QStringLiteral("-")));
     }
 }
 
@@ -186,7 +191,8 @@ void BoardWindow::showCursor()
     // it, and the board's keys still work there.
     if (cursor < 0 || !isActiveWindow()) return;
     QWidget* focus = QApplication::focusWidget();
-    if (focus == this || qobject_cast<PegWidget*>(focus)) m_holes[static_cast<std::size_t>(cursor)]->setFocus();
+    if (focus == this || qobject_cast<PegWidget*>(focus))
+        m_holes[static_cast<std::size_t>(cursor)]->setFocus();
 }
 
 } // namespace korvi

@@ -75,7 +75,9 @@ void ColourWindow::setLanguage(Language language)
 QString ColourWindow::tileName(int index) const
 {
     if (!validTile(index)) return {};
-    return uiText(TextId::AccNotepadTile, m_language).arg(index + 1).arg(pegDescription(index + 1, m_language));
+    return uiText(TextId::AccNotepadTile, m_language)
+        .arg(index + 1)
+        .arg(pegDescription(index + 1, m_language));
 }
 
 QString ColourWindow::tileDescription(int index) const

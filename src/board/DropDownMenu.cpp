@@ -137,8 +137,9 @@ void DropDownMenu::nameItems(Language language)
         const Command& c = *m_commands[static_cast<std::size_t>(i)];
         const QString key = commandKeyText(c);
         QWidget* item = m_items[static_cast<std::size_t>(i)];
-        setAccessibleTexts(item, uiText(c.text, language), key);
-        item->setToolTip(key.isEmpty() ? QString() : uiText(TextId::TipItemKey, language).arg(uiText(c.text, language), key));
+        const QString itemWord = uiText(c.text, language);
+        setAccessibleTexts(item, itemWord, key);
+        item->setToolTip(key.isEmpty() ? QString() : uiText(TextId::TipItemKey, language).arg(itemWord, key));
     }
 }
 

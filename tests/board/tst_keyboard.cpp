@@ -74,7 +74,8 @@ void TestKeyboard::keysEditTheCurrentLine_data()
 
     for (BoardKind kind : {BoardKind::Normal, BoardKind::Compact}) {
         const char* board = kind == BoardKind::Normal ? "normal" : "compact";
-        QTest::addRow("%s: digits fill left to right", board) << kind << "2 3 4" << QList<int>{2, 3, 4, 1, 1} << 3;
+        QTest::addRow("%s: digits fill left to right", board)
+            << kind << "2 3 4" << QList<int>{2, 3, 4, 1, 1} << 3;
         QTest::addRow("%s: the cursor stops at E", board)
             << kind << "2 3 4 5 6 7 8" << QList<int>{2, 3, 4, 5, 8} << 4;
         QTest::addRow("%s: and at A", board) << kind << "Left Left 9" << QList<int>{9, 1, 1, 1, 1} << 1;
@@ -84,7 +85,8 @@ void TestKeyboard::keysEditTheCurrentLine_data()
             << kind << "2 3 Left Del" << QList<int>{2, 1, 1, 1, 1} << 1;
         QTest::addRow("%s: Backspace empties and goes back", board)
             << kind << "2 3 Left Backspace" << QList<int>{2, 1, 1, 1, 1} << 0;
-        QTest::addRow("%s: 1 is the empty colour", board) << kind << "4 Left 1" << QList<int>{1, 1, 1, 1, 1} << 1;
+        QTest::addRow("%s: 1 is the empty colour", board)
+            << kind << "4 Left 1" << QList<int>{1, 1, 1, 1, 1} << 1;
     }
 }
 
@@ -196,7 +198,8 @@ void TestKeyboard::namesFollowTheModelAndTheLanguage()
     QCOMPARE(hole->accessibleName(), QStringLiteral("Ligne 1, trou B : vide"));
     board.keys("Right 2");
     QCOMPARE(hole->accessibleName(), QStringLiteral("Ligne 1, trou B : rouge, point"));
-    QCOMPARE(board.w().holeWidget(holeIndex(1, 2))->accessibleDescription(), QStringLiteral("Curseur du clavier"));
+    QCOMPARE(board.w().holeWidget(holeIndex(1, 2))->accessibleDescription(),
+             QStringLiteral("Curseur du clavier"));
     QCOMPARE(board.w().validateButton()->accessibleName(), QStringLiteral("Valider"));
     QVERIFY(board.control("Pion_caché(0)")->accessibleName().endsWith(QStringLiteral(": couvert")));
 

@@ -197,18 +197,20 @@ def play(s, wid):
     s.key("alt+o")
     menu = wait_for("the options drop-down", lambda: top_window("^Menu Options$"))
     items = [o for o in descendants(menu) if o.getRoleName() == "menu item"]
-    check([i.name for i in items] == ["Voir Les Couleurs", "Voir Le HighScore", "Mélanger La Pioche", "Options"],
-          f"the options drop-down reads {[i.name for i in items]}")
+    words = ["Voir Les Couleurs", "Voir Le HighScore", "Mélanger La Pioche", "Options"]
+    check([i.name for i in items] == words, f"the options drop-down reads {[i.name for i in items]}")
     s.key("Down", "Down", "Down", "Return")
 
     # The language, in the options dialog, driven as a reader drives it.
     dialog = wait_for("the options dialog", lambda: top_window("^Options du Korvi$"))
     inside = descendants(dialog)
-    print(f"     options dialog: {len(inside)} accessible objects, {len([o for o in inside if o.name])} named")
+    named_inside = [o for o in inside if o.name]
+    print(f"     options dialog: {len(inside)} accessible objects, {len(named_inside)} named")
     press(wait_for("the English choice", lambda: named(dialog, r"^English$")))
     press(named(dialog, r"^OK$"))
     wait_for("the board's names in English", lambda: holes[0].name == "Line 1, hole A: red, dot")
-    wait_for("line 1's answer in English", lambda: re.fullmatch(r"Line 1: \d black, \d white", line.name or ""))
+    wait_for("line 1's answer in English",
+             lambda: re.fullmatch(r"Line 1: \d black, \d white", line.name or ""))
     check(named(board, r"^Validate$"), "the validate button is not named in English")
     check(named(board, r"^Clock: "), "the clock is not named in English")
     check(named(board, r"^Game$"), "the game menu button is not named in English")

@@ -54,7 +54,8 @@ void TestCommandKeys::menuLettersFollowTheLanguage()
     Resolution& r = shell.start();
     (language == Language::French ? ApplyFrench : ApplyEnglish)(r, true);
     for (int k = 0; k < kMenuCount; ++k)
-        QCOMPARE(r.commandActions()->menuAction(static_cast<MenuId>(k))->shortcut(), QKeySequence(keys.at(k)));
+        QCOMPARE(r.commandActions()->menuAction(static_cast<MenuId>(k))->shortcut(),
+                 QKeySequence(keys.at(k)));
 }
 
 void TestCommandKeys::keyOpensTheDropDownOnItsFirstEnabledItem()
