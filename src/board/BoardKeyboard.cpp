@@ -6,6 +6,7 @@
 #include "board/PoolWindow.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace korvi {
 
@@ -34,6 +35,9 @@ int BoardKeyboard::cursorHole() const
 
 void BoardKeyboard::run(BoardKeyId id, int colour)
 {
+    // A shortcut is matched against the active window, and a modal box is not always given the
+    // activation at once (no window manager, a slow one): the box itself says keys must wait.
+    if (QApplication::activeModalWidget()) return;
     m_shown = true;
     switch (id) {
     case BoardKeyId::CursorLeft:

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -48,7 +49,9 @@ void ColourWindow::buildKeys()
         auto* action = new QAction(this);
         const QString digit = QString::number(i + 1);
         action->setShortcuts({QKeySequence(digit), QKeySequence(QStringLiteral("Num+") + digit)});
-        connect(action, &QAction::triggered, this, [this, i] { COULEURS_Click(i); });
+        connect(action, &QAction::triggered, this, [this, i] {
+            if (!QApplication::activeModalWidget()) COULEURS_Click(i);
+        });
         addAction(action);
     }
     auto* close = new QAction(this);

@@ -3,6 +3,7 @@
 #include "shell/Resolution.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QWidget>
 
 namespace korvi {
@@ -13,25 +14,32 @@ CommandActions::CommandActions(Resolution& app, QObject* parent) : QObject(paren
         if (QString::fromLatin1(c.key).isEmpty()) continue;
         QAction* action = makeAction();
         action->setShortcut(QKeySequence(QString::fromLatin1(c.key)));
-        connect(action, &QAction::triggered, this, [this, id = c.id] { m_app.runCommand(id); });
+        connect(action, &QAction::triggered, this, [this, id = c.id] {
+            if (!QApplication::activeModalWidget()) m_app.runCommand(id);
+        });
         m_commands.push_back({&c, action});
     }
     for (int k = 0; k < kMenuCount; ++k) {
         QAction* action = makeAction();
-        connect(action, &QAction::triggered, this, [this, k] { m_app.openMenuByKey(k); });
+        connect(action, &QAction::triggered, this, [this, k] {
+            if (!QApplication::activeModalWidget()) m_app.openMenuByKey(k);
+        });
         m_menus[static_cast<std::size_t>(k)] = action;
     }
     m_firstMenu = makeAction();
     m_firstMenu->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(m_firstMenu, &QAction::triggered, this, [this] { m_app.openMenuByKey(0); });
+    connect(m_firstMenu, &QAction::triggered, this, [this] {
+        if (!QApplication::activeModalWidget()) m_app.openMenuByKey(0);
+    });
     setLanguage(Language::French);
 }
 
 QAction* CommandActions::makeAction()
 {
     auto* action = new QAction(this);
-    // Active while one of the windows it is attached to is the active window; a modal box or an
-    // open drop-down is a window of its own, so the keys wait for it to close.
+    // Active while one of the windows it is attached to is the active window: an open drop-down
+    // is a window of its own, so the keys wait for it to close; a modal box is checked at the
+    // trigger, since it may not have taken the activation yet.
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
 }

@@ -8,6 +8,7 @@
 #include "board/PictureBox.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,6 +64,8 @@ private slots:
     void reservedKeysStayFree();
     void dropDownKeysSkipGreyedItems();
     void notepadKeysCycleMarks();
+    void notepadOpensAndClosesByKeys();
+    void noKeyWhileAModalBoxIsOpen();
 };
 
 void TestKeyboard::keysEditTheCurrentLine_data()
@@ -263,6 +266,45 @@ void TestKeyboard::notepadKeysCycleMarks()
     notepad.setLanguage(Language::English);
     QCOMPARE(notepad.tileDescription(1), QStringLiteral("not in the hidden row"));
     QCOMPARE(notepad.tileName(0), QStringLiteral("Key 1: empty"));
+}
+
+void TestKeyboard::notepadOpensAndClosesByKeys()
+{
+    ActiveBoard board(BoardKind::Normal);
+    ColourWindow notepad;
+    board.w().setColourWindow(&notepad);
+    board.keys("N");
+    QVERIFY(notepad.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&notepad));
+    // On the notepad, N goes back to the board.
+    QTest::keyClick(&notepad, Qt::Key_N);
+    QVERIFY(!notepad.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&board.w()));
+    // On the board, Escape closes a notepad the menu opened.
+    board.w().menu_showcolor_Click();
+    board.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&board.w()));
+    board.keys("Esc");
+    QVERIFY(!notepad.isVisible());
+}
+
+void TestKeyboard::noKeyWhileAModalBoxIsOpen()
+{
+    // Shortcuts follow the active window, and a modal box does not always take the activation
+    // at once: here the board stays the active window behind it, as it can with no window
+    // manager, and its keys must still wait.
+    ActiveBoard board(BoardKind::Normal);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvi"), QStringLiteral("..."), QMessageBox::Ok,
+                    &board.w());
+    box.open();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    for (const char* key : {"2", "Return", "S", "End"})
+        QTest::keyClick(&board.w(), QKeySequence(QString::fromLatin1(key))[0].key());
+    const auto line = board.line(1);
+    QCOMPARE(QList<int>(line.begin(), line.end()), (QList<int>{1, 1, 1, 1, 1}));
+    QCOMPARE(board.model().lineLabel(), LineLabel::running(1));
+    QVERIFY(!board.model().clock().started);
+    QCOMPARE(board.w().keyboard().cursorColumn(), 0);
 }
 
 QTEST_MAIN(TestKeyboard)
