@@ -2,11 +2,11 @@
 
 #include "board/BoardWindow.h"
 #include "board/ColourWindow.h"
-#include "board/PegWidget.h"
 #include "board/PoolWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <algorithm>
 
 namespace korvi {
 

@@ -32,7 +32,7 @@ if os.environ.get(INSIDE) != "1":
     restart_inside_bus()
 
 import pyatspi  # noqa: E402  (only under the system Python, inside the bus)
-from gi.repository import GLib  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402
 
 from korvi_e2e import Failure, Session, check, run  # noqa: E402
 from korvi_shell_support import BOARD_TITLE, focus  # noqa: E402
@@ -58,6 +58,14 @@ def wait_for(what, probe, timeout=10):
         if time.time() >= deadline:
             raise Failure(f"{what}: not seen within {timeout} s")
         time.sleep(0.2)
+
+
+def bus_has(name):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                          "NameHasOwner", GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+                          Gio.DBusCallFlags.NONE, 5000, None)
+    return reply.unpack()[0]
 
 
 def descendants(acc):
@@ -111,6 +119,8 @@ def main(binary):
     launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
+        # Korvi looks for the accessibility bus once, as it starts: the bus must be there first.
+        wait_for("the accessibility bus", lambda: bus_has("org.a11y.Bus"))
         with Session(binary, seed=SEED, name="a11y") as s:
             os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             s.start_app()
