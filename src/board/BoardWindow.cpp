@@ -49,6 +49,8 @@ BoardWindow::BoardWindow(BoardKind kind, LiveSettings& settings, RandomSource& r
     }
 
     installAccessibility();
+    // A plain widget window reads as a bare filler; the board is a window with a title.
+    setAccessibleRole(this, QAccessible::Window);
     buildControls();
     buildMenus();
     m_keyboard = new BoardKeyboard(*this);

@@ -38,6 +38,7 @@ void TestAccessibility::controlsHaveFittingRoles_data()
     QTest::newRow("shuffle") << "btnMELANGER" << QAccessible::Button;
     QTest::newRow("menu-bar button") << "MnuBtn(1)" << QAccessible::ButtonMenu;
     QTest::newRow("clock digit") << "Tempis(0)" << QAccessible::StaticText;
+    QTest::newRow("the board itself") << "" << QAccessible::Window;
 }
 
 void TestAccessibility::controlsHaveFittingRoles()
@@ -45,7 +46,8 @@ void TestAccessibility::controlsHaveFittingRoles()
     QFETCH(QString, object);
     QFETCH(QAccessible::Role, role);
     LoadedBoard board(BoardKind::Normal);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(board.control(object));
+    QWidget* control = object.isEmpty() ? &board.w() : board.control(object);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
     QVERIFY(iface);
     QCOMPARE(iface->role(), role);
     QVERIFY(!iface->text(QAccessible::Name).isEmpty());
