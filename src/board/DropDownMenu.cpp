@@ -373,8 +373,12 @@ void DropDownMenu::keyPressEvent(QKeyEvent* event)
 {
     // A drop-down is a small menu of its own: its arrows and Return are not the board's keys.
     switch (event->key()) {
-    case Qt::Key_Up: moveHighlight(-1); break;
-    case Qt::Key_Down: moveHighlight(1); break;
+    case Qt::Key_Up:
+        moveHighlight(-1);
+        break;
+    case Qt::Key_Down:
+        moveHighlight(1);
+        break;
     case Qt::Key_Left:
     case Qt::Key_Right:
         Form_LostFocus();
@@ -392,7 +396,13 @@ void DropDownMenu::keyPressEvent(QKeyEvent* event)
         Form_LostFocus();
         emit keyboardLeft();
         break;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+        if (event->modifiers() == Qt::AltModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+            emit letterRequested(QString(QChar(event->key())));
+            break;
+        }
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

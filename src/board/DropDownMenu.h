@@ -81,6 +81,8 @@ signals:
     void closed(); // hidden by a choice or by losing the focus: the menu bar shows its "up" buttons
     // Left or Right: the drop-down has closed and its neighbour (step -1 or 1) should open.
     void neighbourRequested(int step);
+    // Alt with a letter while the drop-down is open: the shell knows which drop-down it opens.
+    void letterRequested(const QString& letter);
     // Closed or chosen from the keyboard: the keys go back to the board.
     void keyboardLeft();
 

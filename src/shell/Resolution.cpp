@@ -61,6 +61,15 @@ void Resolution::Form_Load()
         connect(menu.get(), &DropDownMenu::closed, this, &Resolution::Command1_Click);
         connect(menu.get(), &DropDownMenu::neighbourRequested, this,
                 [this, k](int step) { openMenuByKey((k + step + kMenuCount) % kMenuCount); });
+        connect(menu.get(), &DropDownMenu::letterRequested, this, [this, k](const QString& letter) {
+            const Language lang = m_windowsLanguage.value_or(Language::French);
+            for (int other = 0; other < kMenuCount; ++other) {
+                if (other == k || menuLetter(static_cast<MenuId>(other), lang) != letter) continue;
+                this->menu(k).Form_LostFocus();
+                openMenuByKey(other);
+                return;
+            }
+        });
         connect(menu.get(), &DropDownMenu::keyboardLeft, this, [this] {
             if (m_board) m_board->activateWindow();
         });

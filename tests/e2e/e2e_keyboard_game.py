@@ -63,6 +63,8 @@ class KeyboardGames:
         expect_menus(s, set(), "Escape")
         s.key("alt+o")
         expect_menus(s, {1}, "Alt+O")
+        s.key("alt+a")
+        expect_menus(s, {2}, "Alt+A from the open options drop-down")
         s.key("Escape")
         expect_menus(s, set(), "Escape")
 

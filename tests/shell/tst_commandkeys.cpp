@@ -70,8 +70,12 @@ void TestCommandKeys::keyOpensTheDropDownOnItsFirstEnabledItem()
     QVERIFY(!shell.gameMenu().isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&r.menu(1)));
     QCOMPARE(r.menu(1).keyItem(), 0);
-    QTest::keyClick(&r.menu(1), Qt::Key_Escape);
+    // Alt with another drop-down's letter goes straight there.
+    QTest::keyClick(&r.menu(1), Qt::Key_A, Qt::AltModifier);
     QVERIFY(!r.menu(1).isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&r.menu(2)));
+    QTest::keyClick(&r.menu(2), Qt::Key_Escape);
+    QVERIFY(!r.menu(2).isVisible());
 }
 
 void TestCommandKeys::languageRenamesTheNotepadAndTheDropDowns()
