@@ -10,8 +10,10 @@ BUILD_PACKAGES := cmake g++ make python3 pkg-config qt6-base-dev qt6-multimedia-
 	qt6-qpa-plugins libgl-dev gstreamer1.0-plugins-base fonts-liberation fonts-comic-neue
 # Building the Debian package: dpkg-shlibdeps computes its dependencies, file finds the binaries.
 PACKAGE_PACKAGES := dpkg-dev file
+# at-spi2-core, dbus and python3-pyatspi: the screen-reader test reads Korvi through AT-SPI.
 TEST_PACKAGES := xvfb xauth xdotool x11-utils imagemagick appstream desktop-file-utils \
-	$(PACKAGE_PACKAGES) lintian groff-base man-db
+	$(PACKAGE_PACKAGES) lintian groff-base man-db \
+	at-spi2-core dbus python3-pyatspi
 # Only `make fuzz` needs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-dev
 FUZZ_TARGETS := profile settings cipher

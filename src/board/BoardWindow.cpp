@@ -1,6 +1,8 @@
 #include "board/BoardWindow.h"
 
 #include "board/Artwork.h"
+#include "board/BoardAccessibility.h"
+#include "board/BoardKeyboard.h"
 #include "board/BoardLabel.h"
 #include "board/ColourWindow.h"
 #include "board/PegDragDrop.h"
@@ -46,9 +48,15 @@ BoardWindow::BoardWindow(BoardKind kind, LiveSettings& settings, RandomSource& r
         connect(m_poolWindow, &PoolWindow::closeRequested, this, &BoardWindow::closeRequested);
     }
 
+    installAccessibility();
+    // A plain widget window reads as a bare filler; the board is a window with a title.
+    setAccessibleRole(this, QAccessible::Window);
     buildControls();
     buildMenus();
+    m_keyboard = new BoardKeyboard(*this);
+    connect(m_keyboard, &BoardKeyboard::cursorChanged, this, &BoardWindow::showCursor);
     connect(&m_model, &BoardModel::changed, this, &BoardWindow::refresh);
+    nameFixedControls();
     refresh();
 }
 
@@ -79,6 +87,11 @@ void BoardWindow::LoadMe()
 
 void BoardWindow::fillPictureSlots(Language lang)
 {
+    // The language tables fill the pictures in the language they apply: the names a screen
+    // reader reads follow it.
+    m_language = lang;
+    nameFixedControls();
+    nameControls();
     for (int k = 0; k < 3; ++k) {
         m_image1[static_cast<std::size_t>(2 * k)] = art::menuBarButton(k, true, lang);
         m_image1[static_cast<std::size_t>(2 * k + 1)] = art::menuBarButton(k, false, lang);
@@ -220,6 +233,17 @@ void BoardWindow::menu_cheat_Click()
     m_model.menu_cheat_Click();
 }
 
+void BoardWindow::setColourWindow(ColourWindow* window)
+{
+    m_colourWindow = window;
+    if (!window) return;
+    connect(window, &ColourWindow::keyboardClosed, this, [this] {
+        activateWindow();
+        setFocus();
+        showCursor();
+    });
+}
+
 void BoardWindow::menu_showcolor_Click()
 {
     if (m_colourWindow) m_colourWindow->menu_showcolor_Click(this);
@@ -257,6 +281,7 @@ void BoardWindow::showClockDigits()
 {
     for (std::size_t k = 0; k < m_clockDigits.size(); ++k)
         m_clockDigits[k]->setPicture(art::clockDigit(m_model.clock().digits[k]));
+    nameClock();
 }
 
 void BoardWindow::syncTimer()

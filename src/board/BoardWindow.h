@@ -22,6 +22,7 @@ class QTimer;
 
 namespace korvi {
 
+class BoardKeyboard;
 class BoardLabel;
 class ColourWindow;
 class LiveSettings;
@@ -95,7 +96,8 @@ public:
     void menu_stop_Click();
     void menu_cheat_Click();
     void menu_showcolor_Click();
-    void setColourWindow(ColourWindow* window) { m_colourWindow = window; }
+    void setColourWindow(ColourWindow* window);
+    ColourWindow* colourWindow() const { return m_colourWindow; }
     void Timer1_Timer();
     // Puts a saved game back on this board. Its clock waits for the first move as any game's
     // does, but shows the saved count rather than dashes while it waits.
@@ -115,6 +117,13 @@ public:
     // The menu that a right-click release offers now (menu_rien or menu_shortcut).
     QMenu* popupMenu() const;
     void showPopupMenu(QPoint globalPos);
+
+    // --- keyboard and screen readers --------------------------------------------------------
+    BoardKeyboard& keyboard() const { return *m_keyboard; }
+    // The invisible control that stands for line 1..12 and carries its answer for a reader.
+    QWidget* lineWidget(int line) const { return m_lines.at(static_cast<std::size_t>(line - 1)); }
+    // The language of the accessible names and tool tips: the one the pictures were filled in.
+    Language language() const { return m_language; }
 
     // --- hover resets -----------------------------------------------------------------------
     void resetButtons(bool validate, bool shuffle);
@@ -154,6 +163,11 @@ private:
     void syncTimer();
     void pegHovered(PegRef ref);
     bool showsSavedCount() const;
+    void buildLines();
+    void nameControls();
+    void nameClock();
+    void nameFixedControls();
+    void showCursor();
 
     const BoardLayout& m_layout;
     LiveSettings& m_settings;
@@ -164,6 +178,8 @@ private:
     ColourWindow* m_colourWindow = nullptr;
     PoolWindow* m_poolWindow = nullptr;
     PegDragDrop* m_drops = nullptr;
+    BoardKeyboard* m_keyboard = nullptr;
+    Language m_language = Language::French;
 
     std::vector<PegWidget*> m_holes;
     std::vector<PegWidget*> m_poolPegs;
@@ -171,6 +187,7 @@ private:
     std::array<PictureBox*, kColumns> m_hidden{};
     std::array<PictureBox*, 3> m_menuButtons{};
     std::array<PictureBox*, 3> m_clockDigits{};
+    std::array<QWidget*, kLines> m_lines{};
     std::vector<QRadioButton*> m_whichLine;
     QButtonGroup* m_whichLineGroup = nullptr;
     PictureBox* m_band = nullptr;

@@ -1,6 +1,8 @@
 // The board window's controls: where they are built from the layout, and how they show the game.
 #include "board/Artwork.h"
+#include "board/BoardAccessibility.h"
 #include "board/BoardFonts.h"
+#include "board/BoardKeyboard.h"
 #include "board/BoardLabel.h"
 #include "board/BoardWindow.h"
 #include "board/PegDragDrop.h"
@@ -12,6 +14,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,18 +47,22 @@ void BoardWindow::buildControls()
     m_band->setObjectName(QStringLiteral("Tour"));
     m_band->setFill(bgrColour(kBandColour));
     m_band->setReportsHover(true);
+    setAccessibleRole(m_band, QAccessible::Graphic);
+    buildLines();
     connect(m_band, &PictureBox::hovered, this, [this] { resetButtons(true, m_layout.shuffleOnBoard); });
 
     for (int i = 0; i < kHoles; ++i) {
         auto* hole = new PegWidget(PegRef::hole(i), background, this);
         hole->setObjectName(indexed("Pions", i));
         hole->setGeometry(m_layout.hole(i).toPixels());
+        setAccessibleRole(hole, QAccessible::Cell);
         connectPeg(hole);
         m_holes.push_back(hole);
 
         auto* key = new PictureBox(this);
         key->setObjectName(indexed("Correction", i));
         key->setGeometry(m_layout.keyHole(i).toPixels());
+        setAccessibleRole(key, QAccessible::Graphic);
         m_keyHoles[static_cast<std::size_t>(i)] = key;
     }
 
@@ -64,6 +71,7 @@ void BoardWindow::buildControls()
         peg->setObjectName(indexed("Pion_caché", c));
         peg->setFill(background);
         peg->setGeometry(m_layout.hiddenPeg(c).toPixels());
+        setAccessibleRole(peg, QAccessible::Graphic);
         peg->hide();
         m_hidden[static_cast<std::size_t>(c)] = peg;
     }
@@ -72,12 +80,15 @@ void BoardWindow::buildControls()
         auto* button = new PictureBox(this);
         button->setObjectName(indexed("MnuBtn", k));
         button->setGeometry(m_layout.menuButton(k).toPixels());
+        setAccessibleRole(button, QAccessible::ButtonMenu);
+        setAccessiblePress(button, "clicked");
         connect(button, &PictureBox::clicked, this, [this, k] { emit menuButtonClicked(k); });
         m_menuButtons[static_cast<std::size_t>(k)] = button;
 
         auto* digit = new PictureBox(this);
         digit->setObjectName(indexed("Tempis", k));
         digit->setGeometry(m_layout.clockDigit(k).toPixels());
+        setAccessibleRole(digit, QAccessible::StaticText);
         m_clockDigits[static_cast<std::size_t>(k)] = digit;
     }
 
@@ -86,12 +97,16 @@ void BoardWindow::buildControls()
     m_validate = new PictureButton(m_image1, m_layout.validateSlots, this);
     m_validate->setObjectName(QStringLiteral("btnOK"));
     m_validate->setGeometry(m_layout.validate.toPixels());
+    setAccessibleRole(m_validate, QAccessible::Button);
+    setAccessiblePress(m_validate, "activated");
     connect(m_validate, &PictureButton::activated, this, &BoardWindow::cmdOK_Click);
 
     QWidget* poolOwner = m_layout.shuffleOnBoard ? static_cast<QWidget*>(this) : m_poolWindow;
     m_shuffle = new PictureButton(m_image1, m_layout.shuffleSlots, poolOwner);
     m_shuffle->setObjectName(QStringLiteral("btnMELANGER"));
     m_shuffle->setGeometry(m_layout.shuffle.toPixels());
+    setAccessibleRole(m_shuffle, QAccessible::Button);
+    setAccessiblePress(m_shuffle, "activated");
     connect(m_shuffle, &PictureButton::activated, this, &BoardWindow::Melanger);
     if (normal) {
         // On the normal board the two image buttons undo each other's hover look.
@@ -132,12 +147,14 @@ void BoardWindow::buildControls()
         // A focused command button takes Enter as well as Space; outside a dialog Qt gives
         // Enter only to an auto-default button.
         m_cheat->setAutoDefault(true);
-
-        // The board itself holds the focus when it comes up, so that a stray Space does not
-        // press the hidden button: Tab moves the focus onto it first.
-        setFocusPolicy(Qt::ClickFocus);
-        setFocus();
+        // Focused, it keeps Return and Space for itself instead of the board's keys.
+        m_cheat->installEventFilter(this);
     }
+    // The board itself holds the focus when it comes up, so that a stray Space does not press
+    // the hidden button (Tab moves the focus onto it first) and the board's keys work at once;
+    // Tab comes back to it.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 void BoardWindow::buildLabels()
@@ -204,6 +221,7 @@ void BoardWindow::buildPool(QWidget* owner, const std::vector<TwipsRect>& cells)
         auto* peg = new PegWidget(PegRef::pool(index), background, owner);
         peg->setObjectName(indexed("Pioche", index));
         peg->setGeometry(cells[i].toPixels());
+        setAccessibleRole(peg, QAccessible::Graphic);
         connectPeg(peg);
         m_poolPegs.push_back(peg);
     }
@@ -236,6 +254,11 @@ void BoardWindow::connectPeg(PegWidget* peg)
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_cheat && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) event->accept();
+        return false;
+    }
     // The line markers' mouse-move handler: the validate button's normal picture.
     if (event->type() == QEvent::MouseMove && qobject_cast<QRadioButton*>(watched)) resetButtons(true, false);
     return QWidget::eventFilter(watched, event);
@@ -267,6 +290,8 @@ void BoardWindow::refresh()
     m_validate->setEnabled(m_model.validateEnabled());
     showClockDigits();
     syncTimer();
+    m_keyboard->followLine();
+    nameControls();
 }
 
 } // namespace korvi

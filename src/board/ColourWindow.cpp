@@ -1,7 +1,13 @@
 #include "board/ColourWindow.h"
 
 #include "board/Artwork.h"
+#include "board/BoardAccessibility.h"
 #include "platform/Twips.h"
+#include "rules/Colours.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -30,7 +36,60 @@ bool validTile(int index)
 ColourWindow::ColourWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    installAccessibility();
     setFixedSize(twipsSize(kClientWidth, kClientHeight));
+    buildKeys();
+    setLanguage(Language::French);
+}
+
+void ColourWindow::buildKeys()
+{
+    // The tile of colour n answers the key n, the key that puts colour n on the board.
+    for (int i = 0; i < kTileCount; ++i) {
+        auto* action = new QAction(this);
+        const QString digit = QString::number(i + 1);
+        action->setShortcuts({QKeySequence(digit), QKeySequence(QStringLiteral("Num+") + digit)});
+        connect(action, &QAction::triggered, this, [this, i] {
+            if (!QApplication::activeModalWidget()) COULEURS_Click(i);
+        });
+        addAction(action);
+    }
+    auto* close = new QAction(this);
+    close->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::Key_Escape)});
+    connect(close, &QAction::triggered, this, &ColourWindow::closeFromKeyboard);
+    addAction(close);
+}
+
+void ColourWindow::closeFromKeyboard()
+{
+    if (m_showColorCaption == kHideCaption) menu_showcolor_Click(nullptr);
+    emit keyboardClosed();
+}
+
+void ColourWindow::setLanguage(Language language)
+{
+    m_language = language;
+    setToolTip(uiText(TextId::TipNotepad, language));
+    setAccessibleDescription(uiText(TextId::TipNotepad, language));
+    for (int i = 0; i < kTileCount; ++i)
+        notifyTileChanged(this, i, QAccessible::NameChanged);
+}
+
+QString ColourWindow::tileName(int index) const
+{
+    if (!validTile(index)) return {};
+    return uiText(TextId::AccNotepadTile, m_language)
+        .arg(index + 1)
+        .arg(pegDescription(index + 1, m_language));
+}
+
+QString ColourWindow::tileDescription(int index) const
+{
+    switch (mark(index)) {
+    case InRow: return uiText(TextId::AccNotepadInRow, m_language);
+    case NotInRow: return uiText(TextId::AccNotepadNotInRow, m_language);
+    default: return uiText(TextId::AccNotepadNone, m_language);
+    }
 }
 
 QRect ColourWindow::tileRect(int index)
@@ -56,6 +115,8 @@ void ColourWindow::COULEURS_Click(int index)
         return;
     }
     update();
+    notifyTileChanged(this, index, QAccessible::StateChanged);
+    notifyTileChanged(this, index, QAccessible::DescriptionChanged);
 }
 
 int ColourWindow::mark(int index) const
@@ -81,6 +142,25 @@ void ColourWindow::menu_showcolor_Click(const QWidget* board)
         move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
     }
     show();
+}
+
+void ColourWindow::paintKeyDigits(QPainter& p) const
+{
+    // Each tile shows the key that puts its colour on the board, small in its lower right corner
+    // and outlined so that it reads on every colour.
+    QFont font = p.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    for (int i = 0; i < kTileCount; ++i) {
+        const QRect corner = tileRect(i).adjusted(20, 20, 0, 0);
+        const QString digit = QString::number(i + 1);
+        p.setPen(Qt::black);
+        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            p.drawText(corner.translated(d), Qt::AlignCenter, digit);
+        p.setPen(Qt::white);
+        p.drawText(corner, Qt::AlignCenter, digit);
+    }
 }
 
 int ColourWindow::tileAt(QPoint pos) const
@@ -116,6 +196,7 @@ void ColourWindow::paintEvent(QPaintEvent*)
     p.drawPixmap(rect(), art::background(art::Background::ColourWindow, size()));
     for (int i = 0; i < kTileCount; ++i)
         p.drawPixmap(tileRect(i), art::dragPicture(i + 1));
+    paintKeyDigits(p);
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "rules/Texts.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
-#include "rules/Texts.h"
+
+class QPainter;
 
 namespace korvi {
 
@@ -39,6 +42,17 @@ public:
     // Where tile `index` lies in the window (client pixels).
     static QRect tileRect(int index);
 
+    // The language of the tiles' accessible texts and of the keys' tool tip.
+    void setLanguage(Language language);
+    Language language() const { return m_language; }
+    // What a screen reader says of a tile: its key and colour, and its mark.
+    QString tileName(int index) const;
+    QString tileDescription(int index) const;
+
+signals:
+    // N or Escape hid the window: the keys go back to the board.
+    void keyboardClosed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -47,10 +61,14 @@ protected:
 
 private:
     int tileAt(QPoint pos) const;
+    void buildKeys();
+    void paintKeyDigits(QPainter& p) const;
+    void closeFromKeyboard();
 
     std::array<int, kTileCount> m_marks{};
     QString m_showColorCaption = kShowCaption;
     int m_pressedTile = -1;
+    Language m_language = Language::French;
 };
 
 } // namespace korvi

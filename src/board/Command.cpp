@@ -1,5 +1,6 @@
 #include "board/Command.h"
 
+#include <QKeySequence>
 #include <array>
 
 namespace korvi {
@@ -8,16 +9,17 @@ namespace {
 
 // Items are 300 twips high; each drop-down has a separator between its groups of items.
 constexpr std::array kCommands{
-    Command{CommandId::NewGame, MenuId::Game, 60, TextId::ItemNewGame, Availability::NoGameRunning, ""},
+    Command{CommandId::NewGame, MenuId::Game, 60, TextId::ItemNewGame, Availability::NoGameRunning, "Ctrl+N"},
     Command{CommandId::GiveUp, MenuId::Game, 360, TextId::ItemGiveUp, Availability::GameRunning, ""},
-    Command{CommandId::Quit, MenuId::Game, 810, TextId::ItemQuit, Availability::Always, ""},
+    Command{CommandId::Quit, MenuId::Game, 810, TextId::ItemQuit, Availability::Always, "Ctrl+Q"},
     Command{CommandId::SeeColours, MenuId::Options, 60, TextId::ItemSeeColours, Availability::Always, ""},
-    Command{CommandId::HighScore, MenuId::Options, 360, TextId::ItemSeeHighScore, Availability::Always, ""},
+    Command{CommandId::HighScore, MenuId::Options, 360, TextId::ItemSeeHighScore, Availability::Always,
+            "Ctrl+H"},
     Command{CommandId::ShufflePool, MenuId::Options, 660, TextId::ItemShufflePool, Availability::Always, ""},
     Command{CommandId::Options, MenuId::Options, 1110, TextId::ItemOptions, Availability::Always, ""},
     Command{CommandId::Statistics, MenuId::Options, 1410, TextId::ItemStatistics, Availability::Always,
             "Ctrl+T"},
-    Command{CommandId::HelpTopics, MenuId::Help, 60, TextId::ItemHelpTopics, Availability::Always, ""},
+    Command{CommandId::HelpTopics, MenuId::Help, 60, TextId::ItemHelpTopics, Availability::Always, "F1"},
     Command{CommandId::About, MenuId::Help, 510, TextId::ItemAbout, Availability::Always, ""},
 };
 
@@ -100,6 +102,16 @@ bool isAvailable(const Command& c, const CommandState& state)
 const MenuFrame& menuFrame(MenuId menu)
 {
     return kFrames[static_cast<std::size_t>(menu)];
+}
+
+QString menuLetter(MenuId menu, Language language)
+{
+    return uiText(menuFrame(menu).barText, language).left(1).toUpper();
+}
+
+QString commandKeyText(const Command& c)
+{
+    return QKeySequence(QString::fromLatin1(c.key)).toString(QKeySequence::NativeText);
 }
 
 } // namespace korvi

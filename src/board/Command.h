@@ -66,4 +66,9 @@ struct MenuFrame
 };
 const MenuFrame& menuFrame(MenuId menu);
 
+// The letter that opens a drop-down with Alt: the first of its button's word in that language.
+QString menuLetter(MenuId menu, Language language);
+// A command's key as the player reads it ("Ctrl+N"); empty for none.
+QString commandKeyText(const Command& c);
+
 } // namespace korvi

@@ -1,11 +1,13 @@
 #include "board/DropDownMenu.h"
 
 #include "board/Artwork.h"
+#include "board/BoardAccessibility.h"
 #include "board/Palette.h"
 #include "platform/Twips.h"
 #include "platform/gui/Sound.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -93,6 +95,8 @@ private:
 DropDownMenu::DropDownMenu(Kind kind, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_kind(kind), m_commands(menuCommands(kind))
 {
+    installAccessibility();
+    setAccessibleRole(this, QAccessible::PopupMenu);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -106,12 +110,14 @@ DropDownMenu::DropDownMenu(Kind kind, QWidget* parent)
         item->setGeometry(itemRect(i));
         item->onMove = [this, i] { Image1_MouseMove(i); };
         item->onClick = [this, i] { Image1_Click(i); };
+        setAccessibleRole(item, QAccessible::MenuItem);
         m_items.push_back(item);
     }
     m_separator = new Picture(this);
     m_separator->setObjectName(QStringLiteral("Image2"));
     m_separator->setGeometry(separatorRect());
     m_separator->setPixmap(art::menuSeparator());
+    setAccessibleRole(m_separator, QAccessible::Separator);
     m_separator->onMove = [this] { Image2_MouseMove(); };
     // Its box reaches into the items on either side; they lie above it and show whole.
     m_separator->lower();
@@ -119,6 +125,22 @@ DropDownMenu::DropDownMenu(Kind kind, QWidget* parent)
     // The window is as wide as its last item plus its margins and ends 60 twips below it.
     const int last = n - 1;
     setFixedSize(twipsSize(kItemWidth + 120, itemTopTwips(last) + kItemHeight + 60));
+    nameItems(Language::French);
+}
+
+void DropDownMenu::nameItems(Language language)
+{
+    const QString word = uiText(menuFrame(m_kind).barText, language);
+    setAccessibleTexts(this, uiText(TextId::AccMenuBar, language).arg(word));
+    setAccessibleTexts(m_separator, uiText(TextId::AccSeparator, language));
+    for (int i = 0; i < itemCount(); ++i) {
+        const Command& c = *m_commands[static_cast<std::size_t>(i)];
+        const QString key = commandKeyText(c);
+        QWidget* item = m_items[static_cast<std::size_t>(i)];
+        const QString itemWord = uiText(c.text, language);
+        setAccessibleTexts(item, itemWord, key);
+        item->setToolTip(key.isEmpty() ? QString() : uiText(TextId::TipItemKey, language).arg(itemWord, key));
+    }
 }
 
 int DropDownMenu::itemCount() const
@@ -168,6 +190,7 @@ int DropDownMenu::greyedSlot(int item) const
 void DropDownMenu::fillPictures(Language language)
 {
     m_set = language;
+    nameItems(language);
     m_imageList1.assign(static_cast<std::size_t>(pictureCount() + 1), QPixmap());
 }
 
@@ -248,6 +271,7 @@ const Command* DropDownMenu::itemCommand(int item) const
 
 void DropDownMenu::resetItems()
 {
+    m_keyItem = -1;
     for (int i = 0; i < itemCount(); ++i)
         showSlot(i, isItemEnabled(i) ? normalSlot(i) : greyedSlot(i));
 }
@@ -255,14 +279,17 @@ void DropDownMenu::resetItems()
 void DropDownMenu::Image1_MouseMove(int index)
 {
     if (!isItemEnabled(index)) return;
+    m_keyItem = index;
     const QPixmap highlighted = imageList1(highlightedSlot(index));
     if (!highlighted.isNull() && itemPicture(index).cacheKey() == highlighted.cacheKey()) return;
     resetItems();
     showSlot(index, highlightedSlot(index));
+    m_keyItem = index;
 }
 
 void DropDownMenu::Image2_MouseMove()
 {
+    m_keyItem = -1;
     resetItems();
 }
 
@@ -319,6 +346,65 @@ void DropDownMenu::activationLost()
     m_lossExpected = false;
     activateWindow();
     setFocus();
+}
+
+void DropDownMenu::highlightFirst()
+{
+    m_keyItem = -1;
+    moveHighlight(1);
+}
+
+void DropDownMenu::moveHighlight(int step)
+{
+    const int n = itemCount();
+    int item = m_keyItem < 0 && step < 0 ? n : m_keyItem;
+    for (int tries = 0; tries < n; ++tries) {
+        item = ((item + step) % n + n) % n;
+        if (!isItemEnabled(item)) continue;
+        // The same look and state as the pointer over the item.
+        Image1_MouseMove(item);
+        // A screen reader follows the focus from item to item.
+        m_items[static_cast<std::size_t>(item)]->setFocus();
+        return;
+    }
+}
+
+void DropDownMenu::keyPressEvent(QKeyEvent* event)
+{
+    // A drop-down is a small menu of its own: its arrows and Return are not the board's keys.
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveHighlight(-1);
+        break;
+    case Qt::Key_Down:
+        moveHighlight(1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        Form_LostFocus();
+        emit neighbourRequested(event->key() == Qt::Key_Left ? -1 : 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isItemEnabled(m_keyItem)) {
+            emit keyboardLeft();
+            Image1_Click(m_keyItem);
+        }
+        break;
+    case Qt::Key_Escape:
+    case Qt::Key_F10:
+        Form_LostFocus();
+        emit keyboardLeft();
+        break;
+    default:
+        if (event->modifiers() == Qt::AltModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+            emit letterRequested(QString(QChar(event->key())));
+            break;
+        }
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void DropDownMenu::paintEvent(QPaintEvent*)

@@ -66,6 +66,12 @@ public:
     // The window stopped being the active one.
     void activationLost();
 
+    // The keyboard: the item it highlights (-1 none), the first enabled item highlighted, and a
+    // step up or down that skips greyed items and wraps round.
+    int keyItem() const { return m_keyItem; }
+    void highlightFirst();
+    void moveHighlight(int step);
+
     // Geometry of the items and the separator in the window (client pixels).
     QRect itemRect(int item) const;
     QRect separatorRect() const;
@@ -73,10 +79,17 @@ public:
 signals:
     void itemChosen(int index);
     void closed(); // hidden by a choice or by losing the focus: the menu bar shows its "up" buttons
+    // Left or Right: the drop-down has closed and its neighbour (step -1 or 1) should open.
+    void neighbourRequested(int step);
+    // Alt with a letter while the drop-down is open: the shell knows which drop-down it opens.
+    void letterRequested(const QString& letter);
+    // Closed or chosen from the keyboard: the keys go back to the board.
+    void keyboardLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Picture;
@@ -84,6 +97,7 @@ private:
     int itemTopTwips(int item) const;
     int separatorTopTwips() const;
     void showSlot(int item, int slot);
+    void nameItems(Language language);
     // The picture of a slot in the given set: ImageList1's own for the set it holds.
     QPixmap slotPicture(int slot, std::optional<Language> set) const;
     QPixmap artworkFor(int slot, Language language) const;
@@ -94,6 +108,7 @@ private:
     Picture* m_separator = nullptr;              // Image2
     std::optional<Language> m_set;               // the set ImageList1 holds; none before the first filling
     mutable std::vector<QPixmap> m_imageList1; // ImageList1(1..m), null until needed; index 0 unused
+    int m_keyItem = -1;
     bool m_open = false;
     bool m_lossExpected = false; // reopened by a click whose focus loss may still arrive
 };

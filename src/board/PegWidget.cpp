@@ -22,14 +22,30 @@ void PegWidget::setColour(int colour)
     update();
 }
 
+void PegWidget::setFramed(bool framed)
+{
+    if (framed == m_framed) return;
+    m_framed = framed;
+    update();
+}
+
 void PegWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), m_background);
-    if (m_colour == kNoColour) return;
-    const QPixmap picture = art::pegPicture(m_colour);
-    const QSizeF size = picture.deviceIndependentSize();
-    p.drawPixmap(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), picture);
+    if (m_colour != kNoColour) {
+        const QPixmap picture = art::pegPicture(m_colour);
+        const QSizeF size = picture.deviceIndependentSize();
+        p.drawPixmap(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), picture);
+    }
+    if (m_framed) {
+        // Black inside white: the frame stands out on the board, on the band and on any peg.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
 }
 
 void PegWidget::mousePressEvent(QMouseEvent* event)

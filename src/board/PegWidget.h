@@ -19,6 +19,9 @@ public:
     PegRef ref() const { return m_ref; }
     int colour() const { return m_colour; }
     void setColour(int colour); // 0 shows the box alone
+    // The keyboard cursor's frame around the box.
+    void setFramed(bool framed);
+    bool framed() const { return m_framed; }
 
 signals:
     void dragRequested(korvi::PegRef ref); // left button pressed
@@ -35,6 +38,7 @@ private:
     PegRef m_ref;
     QColor m_background;
     int m_colour = kNoColour;
+    bool m_framed = false;
 };
 
 } // namespace korvi

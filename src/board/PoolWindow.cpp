@@ -1,6 +1,7 @@
 #include "board/PoolWindow.h"
 
 #include "board/Artwork.h"
+#include "board/BoardAccessibility.h"
 #include "board/BoardWindow.h"
 #include "platform/Twips.h"
 #include "rules/Texts.h"
@@ -17,6 +18,7 @@ PoolWindow::PoolWindow(BoardWindow& board)
     setObjectName(QStringLiteral("FrmPioche"));
     setFixedSize(twipsSize(board.layout().poolClientTwips.width(), board.layout().poolClientTwips.height()));
     setWindowTitle(uiText(TextId::PoolTitle, Language::French));
+    setAccessibleRole(this, QAccessible::Window);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgrColour(kBoardBackground));
     setPalette(pal);

@@ -66,6 +66,9 @@ public:
     void Form_DragOver(); // a drag over the board's background starts the clock
     void Verif(PegRef peg);
     void menu_samecolor();
+    // A colour put into an open hole the way a pool peg of that colour dropped there puts it;
+    // colour 1 empties the hole. The keyboard's way of placing a peg.
+    void placeColour(int index, int colour);
     PopupMenu popupMenu() const;
 
     // The colour of the band that holds a drawn number, or kNoColour when it lies in no band

@@ -102,6 +102,15 @@ void BoardModel::menu_samecolor()
         m_holes[b + i].colour = m_holes[b + i - kColumns].colour;
 }
 
+void BoardModel::placeColour(int index, int colour)
+{
+    if (index < 0 || index >= kHoles || colour < kEmptyColour || colour > kColourCount) return;
+    Peg& t = m_holes[index];
+    if (t.tag == Tag::Locked) return;
+    ChangeScope scope(*this);
+    t.colour = colour;
+}
+
 PopupMenu BoardModel::popupMenu() const
 {
     if (m_lineLabel.isEnded() || m_lineLabel == LineLabel::running(1))

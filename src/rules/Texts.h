@@ -172,6 +172,44 @@ enum class TextId {
     MarkSquare,
     MarkStar,
     MarkDiamond,
+    // Accessible names, descriptions and key tool tips
+    AccHole,         // %1 line, %2 column letter, %3 what the hole holds
+    AccPeg,          // %1 colour, %2 mark
+    AccPoolPeg,      // %1 number, %2 the peg
+    AccKeyHole,      // %1 line, %2 key number, %3 its colour
+    AccKeyBlack,
+    AccKeyWhite,
+    AccKeyNone,
+    AccLineAnswer,   // %1 line, %2 blacks, %3 whites
+    AccBlackOne,     // %1 count (0 or 1)
+    AccBlackMany,
+    AccWhiteOne,
+    AccWhiteMany,
+    AccLineCurrent,  // %1 line
+    AccLineWaiting,  // %1 line
+    AccHiddenPeg,    // %1 column letter, %2 the peg or covered
+    AccHiddenCovered,
+    AccClock,        // %1 the state below
+    AccClockSecond,  // %1 count, 0 or 1
+    AccClockSeconds, // %1 count
+    AccClockStopped,
+    AccClockOver,
+    AccClockDigit,   // %1 digit number, %2 the digit or a dash
+    AccBand,         // %1 the line label's text
+    AccLineMarker,   // %1 line
+    AccCursor,
+    AccNotepadTile,  // %1 key, %2 the colour
+    AccNotepadNone,
+    AccNotepadInRow,
+    AccNotepadNotInRow,
+    AccMenuBar,      // the drop-downs' window, %1 its word
+    AccSeparator,
+    TipValidate,
+    TipShuffle,
+    TipMenuButton,   // %1 the menu word, %2 its letter
+    TipBoardKeys,
+    TipNotepad,
+    TipItemKey,      // %1 the item's word, %2 its key
 
     Count
 };

@@ -12,6 +12,7 @@
 #include "scores/gui/StatisticsWindow.h"
 #include "shell/BoardChoice.h"
 #include "shell/Chiant.h"
+#include "shell/CommandActions.h"
 #include "shell/FrmOptions.h"
 #include "shell/FrmPropos.h"
 #include "shell/GameKeeper.h"
@@ -64,6 +65,20 @@ void Resolution::Form_Load()
         auto menu = std::make_unique<DropDownMenu>(static_cast<MenuId>(k));
         connect(menu.get(), &DropDownMenu::itemChosen, this, [this, k](int item) { runMenuItem(k, item); });
         connect(menu.get(), &DropDownMenu::closed, this, &Resolution::Command1_Click);
+        connect(menu.get(), &DropDownMenu::neighbourRequested, this,
+                [this, k](int step) { openMenuByKey((k + step + kMenuCount) % kMenuCount); });
+        connect(menu.get(), &DropDownMenu::letterRequested, this, [this, k](const QString& letter) {
+            const Language lang = m_windowsLanguage.value_or(Language::French);
+            for (int other = 0; other < kMenuCount; ++other) {
+                if (other == k || menuLetter(static_cast<MenuId>(other), lang) != letter) continue;
+                this->menu(k).Form_LostFocus();
+                openMenuByKey(other);
+                return;
+            }
+        });
+        connect(menu.get(), &DropDownMenu::keyboardLeft, this, [this] {
+            if (m_board) m_board->activateWindow();
+        });
         m_menus[static_cast<std::size_t>(k)] = std::move(menu);
     }
 }
@@ -114,6 +129,8 @@ StatisticsWindow& Resolution::statistics()
 void Resolution::setWindowsLanguage(Language language)
 {
     m_windowsLanguage = language;
+    if (m_colours) m_colours->setLanguage(language);
+    if (m_actions) m_actions->setLanguage(language);
     if (m_entrez) m_entrez->setLanguage(language);
     if (m_highScore) m_highScore->setLanguage(language);
     if (m_propos) m_propos->setLanguage(language);
@@ -159,14 +176,23 @@ void Resolution::createBoard(BoardKind kind)
     board->setLanguageHook([this, normal] { applySelectedLanguage(*this, normal); });
     board->setColourWindow(m_colours.get());
     m_keeper->watch(board->model());
-    connect(board, &BoardWindow::gameMenuRunningChanged, this,
-            [this](bool running) { menu(0).setGameRunning(running); });
+    connect(board, &BoardWindow::gameMenuRunningChanged, this, [this](bool running) {
+        menu(0).setGameRunning(running);
+        if (m_actions) m_actions->setCommandState(CommandState{running});
+    });
     connect(board, &BoardWindow::timedGameWon, this, [this](const QString& lines, qint64 seconds) {
         HighScore(m_settings, highScore(), nameEntry(), lines, seconds);
     });
     connect(board, &BoardWindow::closeRequested, this, &Resolution::Menu_Quitter_Click);
     connect(board, &BoardWindow::menuButtonClicked, this, &Resolution::MnuBtn_Click);
     connect(board, &BoardWindow::dropDownResetRequested, this, [this] { ResetDropDownItems(menus()); });
+
+    m_actions = std::make_unique<CommandActions>(*this);
+    if (m_windowsLanguage) m_actions->setLanguage(*m_windowsLanguage);
+    m_actions->setCommandState(CommandState{board->gameMenuRunning()});
+    m_actions->attach(board);
+    m_actions->attach(board->poolWindow());
+    m_actions->attach(m_colours.get());
 }
 
 void Resolution::StartNormalBoard()
@@ -308,6 +334,13 @@ void Resolution::optionsAccepted()
 {
     if (m_board) m_board->LoadMe();
     ResetDropDownItems(menus());
+}
+
+void Resolution::openMenuByKey(int k)
+{
+    if (k < 0 || k >= kMenuCount || !m_board || !m_board->isVisible()) return;
+    MnuBtn_Click(k);
+    menu(k).highlightFirst();
 }
 
 void Resolution::runMenuItem(int menuIndex, int item)

@@ -19,6 +19,7 @@ namespace korvi {
 class BoardWindow;
 class Chiant;
 class ColourWindow;
+class CommandActions;
 class DropDownMenu;
 class FrmEntrez;
 class FrmHighScore;
@@ -114,6 +115,10 @@ public:
     // Runs a menu item's command, as the drop-downs do after their click sound.
     void runMenuItem(int menu, int item);
     void runCommand(CommandId id);
+    // F10 or Alt with a letter: drop-down k opens under its button with its first item
+    // highlighted.
+    void openMenuByKey(int k);
+    CommandActions* commandActions() const { return m_actions.get(); }
 
 private:
     void createBoard(BoardKind kind);
@@ -138,6 +143,7 @@ private:
     std::unique_ptr<GameKeeper> m_keeper;
     std::unique_ptr<StatisticsWindow> m_statistics;
     std::array<std::unique_ptr<DropDownMenu>, 3> m_menus;
+    std::unique_ptr<CommandActions> m_actions;
     std::unique_ptr<BoardWindow> m_board;
     std::unique_ptr<Chiant> m_chiant;
 };
