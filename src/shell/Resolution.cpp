@@ -1,5 +1,8 @@
 #include "shell/Resolution.h"
 
+#include "analysis/gui/HintGiver.h"
+#include "analysis/gui/HintWindow.h"
+#include "analysis/gui/ReviewWindow.h"
 #include "board/BoardWindow.h"
 #include "board/ColourWindow.h"
 #include "board/DropDownMenu.h"
@@ -11,6 +14,7 @@
 #include "scores/gui/HighScoreFlow.h"
 #include "shell/BoardChoice.h"
 #include "shell/Chiant.h"
+#include "shell/CommandKeys.h"
 #include "shell/FrmOptions.h"
 #include "shell/FrmPropos.h"
 #include "shell/HelpViewer.h"
@@ -20,6 +24,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace korvi {
@@ -40,6 +45,7 @@ Resolution::~Resolution()
 {
     // The board goes first: its windows talk to the shared ones while they close.
     m_board.reset();
+    m_review.reset();
 }
 
 void Resolution::Form_Load()
@@ -138,14 +144,22 @@ void Resolution::createBoard(BoardKind kind)
     board->setScreenSize(screenPixels());
     board->setLanguageHook([this, normal] { applySelectedLanguage(*this, normal); });
     board->setColourWindow(m_colours.get());
-    connect(board, &BoardWindow::gameMenuRunningChanged, this,
-            [this](bool running) { menu(0).setGameRunning(running); });
+    connect(board, &BoardWindow::gameMenuRunningChanged, this, &Resolution::updateCommandState);
+    connect(&board->model(), &BoardModel::gameEnded, this, [this](const GameRecord& game) {
+        m_endedGame = game;
+        updateCommandState();
+    });
     connect(board, &BoardWindow::timedGameWon, this, [this](const QString& lines, qint64 seconds) {
+        // A game won with hints takes no part in the records.
+        if (m_board && !mayMakeRecord(m_board->model().record())) return;
         HighScore(m_settings, highScore(), nameEntry(), lines, seconds);
     });
     connect(board, &BoardWindow::closeRequested, this, &Resolution::Menu_Quitter_Click);
     connect(board, &BoardWindow::menuButtonClicked, this, &Resolution::MnuBtn_Click);
     connect(board, &BoardWindow::dropDownResetRequested, this, [this] { ResetDropDownItems(menus()); });
+    const auto runKey = [this](CommandId id) { runCommandKey(id); };
+    bindCommandKeys(board, runKey);
+    if (PoolWindow* pool = board->poolWindow()) bindCommandKeys(pool, runKey);
 }
 
 void Resolution::StartNormalBoard()
@@ -262,6 +276,51 @@ void Resolution::menu_a_propos_Click()
         about().openTopMost();
 }
 
+HintGiver* Resolution::hints() const
+{
+    return m_board ? m_board->findChild<HintGiver*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+Language Resolution::textLanguage() const
+{
+    return m_applied.value_or(m_live.language());
+}
+
+void Resolution::Menu_Indice_Click()
+{
+    restoreButtonBeforeCommand(1);
+    if (!m_board || !m_board->gameMenuRunning()) return;
+    HintGiver* giver = hints();
+    if (!giver) giver = new HintGiver(*m_board);
+    giver->giveHint(textLanguage());
+    // The hint window passes the board's keys on, in case it is the active window.
+    if (HintWindow* window = giver->window(); window && !window->findChild<QShortcut*>())
+        bindCommandKeys(window, [this](CommandId id) { runCommandKey(id); });
+}
+
+void Resolution::Menu_Revoir_Click()
+{
+    restoreButtonBeforeCommand(0);
+    if (!isAvailable(command(CommandId::ReviewGame), commandState()) || !m_endedGame) return;
+    if (!m_review) m_review = std::make_unique<ReviewWindow>();
+    m_review->showGame(*m_endedGame, textLanguage(), screenPixels());
+}
+
+CommandState Resolution::commandState() const
+{
+    CommandState state;
+    state.gameRunning = m_board && m_board->gameMenuRunning();
+    state.endedGameHasLines = m_endedGame && !m_endedGame->lines.empty();
+    return state;
+}
+
+void Resolution::updateCommandState()
+{
+    const CommandState state = commandState();
+    for (const auto& menu : m_menus)
+        if (menu) menu->setCommandState(state);
+}
+
 void Resolution::Command1_Click()
 {
     if (m_board) m_board->restoreMenuButtons();
@@ -299,7 +358,14 @@ void Resolution::runCommand(CommandId id)
     case CommandId::Options: Menu_Options_Options_Click(); return;
     case CommandId::HelpTopics: Menu_Aide_Help_Click(); return;
     case CommandId::About: menu_a_propos_Click(); return;
+    case CommandId::ReviewGame: Menu_Revoir_Click(); return;
+    case CommandId::Hint: Menu_Indice_Click(); return;
     }
+}
+
+void Resolution::runCommandKey(CommandId id)
+{
+    if (isAvailable(command(id), commandState())) runCommand(id);
 }
 
 } // namespace korvi

@@ -24,7 +24,9 @@ class FrmHighScore;
 class FrmOptions;
 class FrmPropos;
 class HelpViewer;
+class HintGiver;
 class RandomSource;
+class ReviewWindow;
 
 // The hidden object that lives for the whole run: the settings path, the live settings, the
 // board in use, the applied-language marker, every shared window, and the nine command entry
@@ -94,6 +96,8 @@ public:
     void Menu_Options_Options_Click();
     void Menu_Aide_Help_Click();
     void menu_a_propos_Click();
+    void Menu_Indice_Click();
+    void Menu_Revoir_Click();
 
     // Puts the "up" pictures back on the three menu-bar buttons of the board in use.
     void Command1_Click();
@@ -105,12 +109,25 @@ public:
     // Runs a menu item's command, as the drop-downs do after their click sound.
     void runMenuItem(int menu, int item);
     void runCommand(CommandId id);
+    // A command's key on the board: the command runs only when its item could be chosen now.
+    void runCommandKey(CommandId id);
+    // What the drop-downs' items depend on now.
+    CommandState commandState() const;
+
+    // The hints of the board in use (null until the first hint) and the review window (null
+    // until the first review).
+    HintGiver* hints() const;
+    ReviewWindow* reviewWindow() const { return m_review.get(); }
+    // The last game that ended, which the review shows.
+    const std::optional<GameRecord>& endedGame() const { return m_endedGame; }
 
 private:
     void createBoard(BoardKind kind);
     void startBoard(BoardKind kind);
     void restoreButtonBeforeCommand(int k);
     void openOptions();
+    void updateCommandState();
+    Language textLanguage() const;
 
     Options m_opts;
     QString m_helpPath;
@@ -129,6 +146,8 @@ private:
     std::array<std::unique_ptr<DropDownMenu>, 3> m_menus;
     std::unique_ptr<BoardWindow> m_board;
     std::unique_ptr<Chiant> m_chiant;
+    std::unique_ptr<ReviewWindow> m_review;
+    std::optional<GameRecord> m_endedGame;
 };
 
 } // namespace korvi
