@@ -146,7 +146,7 @@ void Resolution::createBoard(BoardKind kind)
     board->setColourWindow(m_colours.get());
     connect(board, &BoardWindow::gameMenuRunningChanged, this, &Resolution::updateCommandState);
     connect(&board->model(), &BoardModel::gameEnded, this, [this](const GameRecord& game) {
-        m_endedGame = game;
+        m_endedGame.prepare(game);
         updateCommandState();
     });
     connect(board, &BoardWindow::timedGameWon, this, [this](const QString& lines, qint64 seconds) {
@@ -301,16 +301,16 @@ void Resolution::Menu_Indice_Click()
 void Resolution::Menu_Revoir_Click()
 {
     restoreButtonBeforeCommand(0);
-    if (!isAvailable(command(CommandId::ReviewGame), commandState()) || !m_endedGame) return;
+    if (!isAvailable(command(CommandId::ReviewGame), commandState()) || !endedGame()) return;
     if (!m_review) m_review = std::make_unique<ReviewWindow>();
-    m_review->showGame(*m_endedGame, textLanguage(), screenPixels());
+    m_review->showReview(*endedGame(), m_endedGame.review(), textLanguage(), screenPixels());
 }
 
 CommandState Resolution::commandState() const
 {
     CommandState state;
     state.gameRunning = m_board && m_board->gameMenuRunning();
-    state.endedGameHasLines = m_endedGame && !m_endedGame->lines.empty();
+    state.endedGameHasLines = endedGame().has_value(); // a game without lines is never kept
     return state;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/PreparedReview.h"
 #include "board/Command.h"
 #include "rules/BoardModel.h"
 #include "rules/LiveSettings.h"
@@ -118,8 +119,8 @@ public:
     // until the first review).
     HintGiver* hints() const;
     ReviewWindow* reviewWindow() const { return m_review.get(); }
-    // The last game that ended, which the review shows.
-    const std::optional<GameRecord>& endedGame() const { return m_endedGame; }
+    // The last game that ended with a validated line, which the review shows.
+    const std::optional<GameRecord>& endedGame() const { return m_endedGame.game(); }
 
 private:
     void createBoard(BoardKind kind);
@@ -147,7 +148,7 @@ private:
     std::unique_ptr<BoardWindow> m_board;
     std::unique_ptr<Chiant> m_chiant;
     std::unique_ptr<ReviewWindow> m_review;
-    std::optional<GameRecord> m_endedGame;
+    PreparedReview m_endedGame;
 };
 
 } // namespace korvi

@@ -30,12 +30,9 @@ ReviewWindow::ReviewWindow()
     layout->addWidget(m_chart);
 }
 
-void ReviewWindow::showGame(const GameRecord& game, Language language, QSize screen)
+void ReviewWindow::showReview(const GameRecord& game, const GameReview& review, Language language, QSize screen)
 {
-    if (!m_game || !(*m_game == game)) {
-        m_game = game;
-        m_review = GameReview::of(game);
-    }
+    m_review = review;
     setWindowTitle(uiText(TextId::ReviewTitle, language));
     m_table->setReview(m_review, language);
     m_summary->setText(reviewSummary(m_review, language));

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 class QLabel;
 
 namespace korvi {
@@ -21,8 +19,8 @@ class ReviewWindow : public QWidget
 public:
     ReviewWindow();
 
-    // Reviews the game (again only when it is another game) and brings the window up.
-    void showGame(const GameRecord& game, Language language, QSize screen);
+    // Shows the review of a finished game and brings the window up.
+    void showReview(const GameRecord& game, const GameReview& review, Language language, QSize screen);
 
     const GameReview& review() const { return m_review; }
     ReviewTable* table() const { return m_table; }
@@ -30,7 +28,6 @@ public:
     QString summaryText() const;
 
 private:
-    std::optional<GameRecord> m_game;
     GameReview m_review;
     ReviewTable* m_table;
     QLabel* m_summary;
