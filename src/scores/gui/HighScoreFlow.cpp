@@ -36,7 +36,7 @@ bool HighScore(const SettingsFile& settings, FrmHighScore& highScore, FrmEntrez&
         entry.raise();
         entry.activateWindow();
     }
-    return game.hintsUsed == 0;
+    return true;
 }
 
 bool mayMakeRecord(const GameRecord& game)
