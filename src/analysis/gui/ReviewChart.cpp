@@ -15,7 +15,7 @@ namespace {
 constexpr int kLeft = 56;
 constexpr int kRight = 16;
 constexpr int kTop = 28;
-constexpr int kBottom = 30;
+constexpr int kBottom = 36;
 const QColor kPlayerColour(30, 90, 200);
 const QColor kSolverColour(220, 110, 0);
 
@@ -24,7 +24,7 @@ const QColor kSolverColour(220, 110, 0);
 ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("reviewChart"));
-    setFixedSize(860, 220);
+    setFixedSize(860, 226);
 }
 
 void ReviewChart::setSeries(const std::vector<int>& player, const std::vector<int>& solver, int spaceSize,
@@ -101,7 +101,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.setPen(text);
         p.drawText(QRectF(x - 12, plot.bottom() + 4, 24, 14), Qt::AlignCenter, QString::number(line));
     }
-    p.drawText(QRectF(plot.left(), plot.bottom() + 16, plot.width(), 14), Qt::AlignCenter,
+    p.drawText(QRectF(plot.left(), plot.bottom() + 19, plot.width(), 14), Qt::AlignCenter,
                uiText(TextId::ReviewChartLines, m_language));
     p.setPen(QPen(grid, 1));
     p.drawRect(plot);

@@ -17,7 +17,7 @@ class ReviewTable : public QWidget
 public:
     enum Column { Line, Pegs, Answer, Before, After, Verdict, Best, Expected, ColumnCount };
 
-    static constexpr int kHeaderHeight = 36;
+    static constexpr int kHeaderHeight = 50;
     static constexpr int kRowHeight = 26;
     static constexpr int kPegStep = 24;
 
