@@ -60,14 +60,17 @@ void ReviewChart::paintSeries(QPainter& p, const std::vector<int>& series, const
     QPainterPath path(pointAt(0, series.front()));
     for (std::size_t i = 1; i < series.size(); ++i)
         path.lineTo(pointAt(static_cast<int>(i), series[i]));
-    p.setPen(QPen(colour, 2, style));
+    // The solver's game is drawn first and wider, so that it still shows where the player's
+    // game runs along it.
+    p.setPen(QPen(colour, squares ? 4 : 2, style));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     p.setPen(QPen(colour, 1));
     p.setBrush(colour);
+    const double half = squares ? 5.0 : 3.5;
     for (std::size_t i = 0; i < series.size(); ++i) {
         const QPointF at = pointAt(static_cast<int>(i), series[i]);
-        const QRectF marker(at - QPointF(3.5, 3.5), QSizeF(7, 7));
+        const QRectF marker(at - QPointF(half, half), QSizeF(2 * half, 2 * half));
         if (squares)
             p.drawRect(marker);
         else
