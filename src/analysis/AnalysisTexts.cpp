@@ -47,21 +47,21 @@ QString checkText(const Hint& hint, const GameRecord& game, Language language)
 QString factsText(const PositionFacts& facts, Language language)
 {
     if (facts.candidates == 0) return text(TextId::HintNoRowLeft, language);
-    return QStringList{text(TextId::HintPossible, language).arg(facts.candidates),
-                       text(TextId::HintPresent, language)
-                           .arg(colourNames(facts.present, language, TextId::HintNoColour)),
-                       text(TextId::HintAbsent, language)
-                           .arg(colourNames(facts.absent, language, TextId::HintNoColour)),
-                       text(TextId::HintPlaced, language).arg(placedPegs(facts, language))}
+    return QStringList{
+        text(TextId::HintPossible, language).arg(facts.candidates),
+        text(TextId::HintPresent, language).arg(colourNames(facts.present, language, TextId::HintNoColour)),
+        text(TextId::HintAbsent, language).arg(colourNames(facts.absent, language, TextId::HintNoColour)),
+        text(TextId::HintPlaced, language).arg(placedPegs(facts, language))}
         .join(QLatin1Char('\n'));
 }
 
 QString bestText(const LineChoice& best, int line, Language language)
 {
     if (best.candidates == 0) return text(TextId::HintNoRowLeft, language);
-    return QStringList{text(TextId::HintBestLine, language).arg(line).arg(rowColourNames(best.row, language)),
-                       text(TextId::HintBestExpected, language).arg(decimalText(best.expectedLeft(), language)),
-                       text(TextId::HintMayChange, language)}
+    return QStringList{
+        text(TextId::HintBestLine, language).arg(line).arg(rowColourNames(best.row, language)),
+        text(TextId::HintBestExpected, language).arg(decimalText(best.expectedLeft(), language)),
+        text(TextId::HintMayChange, language)}
         .join(QLatin1Char('\n'));
 }
 
@@ -122,8 +122,9 @@ QString verdictText(const LineCheck& check, Language language)
 QString reviewSummary(const GameReview& review, Language language)
 {
     QStringList sentences;
-    sentences << (review.certainAfter > 0 ? text(TextId::ReviewCertainAfter, language).arg(review.certainAfter)
-                                          : text(TextId::ReviewNeverCertain, language));
+    sentences << (review.certainAfter > 0
+                      ? text(TextId::ReviewCertainAfter, language).arg(review.certainAfter)
+                      : text(TextId::ReviewNeverCertain, language));
     if (!review.solverLines.empty())
         sentences << text(TextId::ReviewSolverNeeds, language).arg(review.solverLines.size());
     return sentences.join(QLatin1Char(' '));

@@ -5,7 +5,6 @@
 #include "rules/Texts.h"
 
 #include <QString>
-
 #include <vector>
 
 namespace korvi {

@@ -90,9 +90,10 @@ void TstHintWindow::threeRungsOnOneLine()
     QVERIFY(hintShown(r));
     HintWindow* window = r.hints()->window();
     QCOMPARE(window->windowTitle(), QStringLiteral("Indice"));
-    QCOMPARE(hintText(r), header(1, 2) + QStringLiteral("\n\nCes pions ne peuvent pas être la rangée cachée : "
-                                                         "la ligne 1 aurait reçu 5 noir(s) et 0 blanc(s), "
-                                                         "au lieu de 0 noir(s) et 4 blanc(s)."));
+    QCOMPARE(hintText(r),
+             header(1, 2) + QStringLiteral("\n\nCes pions ne peuvent pas être la rangée cachée : "
+                                           "la ligne 1 aurait reçu 5 noir(s) et 0 blanc(s), "
+                                           "au lieu de 0 noir(s) et 4 blanc(s)."));
     QCOMPARE(model.record().hintsUsed, 1);
     QCOMPARE(lineOnBoard(model, 2), Row::fromString(QStringLiteral("12345"))); // rung 1 moves nothing
 
@@ -106,7 +107,8 @@ void TstHintWindow::threeRungsOnOneLine()
     const Position position(Level::Normal, model.record().lines);
     r.runCommand(CommandId::Hint);
     QVERIFY(hintText(r).startsWith(header(2, 2)));
-    QVERIFY(hintText(r).contains(QStringLiteral("Rangées cachées encore possibles : %1.").arg(position.count())));
+    QVERIFY(
+        hintText(r).contains(QStringLiteral("Rangées cachées encore possibles : %1.").arg(position.count())));
     QVERIFY(hintText(r).contains(QStringLiteral("Couleurs certainement présentes : ")));
 
     // Rung 3 puts a best line on the current line, as placed pegs would: the clock starts.
@@ -152,7 +154,8 @@ void TstHintWindow::newGameClosesTheWindowAndRestartsTheLadder()
 
     r.runCommand(CommandId::Hint);
     QVERIFY(hintText(r).startsWith(header(1, 1)));
-    QCOMPARE(hintText(r), header(1, 1) + QStringLiteral("\n\n") + uiText(TextId::HintNoAnswerYet, Language::French));
+    QCOMPARE(hintText(r),
+             header(1, 1) + QStringLiteral("\n\n") + uiText(TextId::HintNoAnswerYet, Language::French));
 }
 
 void TstHintWindow::hintNeedsARunningGame()

@@ -135,7 +135,8 @@ void TstReviewWindow::scriptedGame()
     QCOMPARE(expected[0], expected[1]);
     QVERIFY(expected[0].contains(QLatin1Char(','))); // the French decimal sign
 
-    const std::size_t solverLines = solverGame(Level::Beginner, Row::fromString(QStringLiteral("23458"))).size();
+    const std::size_t solverLines =
+        solverGame(Level::Beginner, Row::fromString(QStringLiteral("23458"))).size();
     QVERIFY(solverLines > 0);
     QCOMPARE(window.summaryText(),
              QStringLiteral("La rangée cachée était certaine après la ligne 4. Depuis un plateau vide, le "

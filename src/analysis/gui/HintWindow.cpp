@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace korvi {

@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 
@@ -97,7 +96,8 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.setPen(QPen(grid, 1, Qt::DotLine));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(text);
-        p.drawText(QRectF(0, y - 8, kLeft - 6, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(power));
+        p.drawText(QRectF(0, y - 8, kLeft - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(power));
     }
     for (int line = 0; line <= m_lines; ++line) {
         const double x = pointAt(line, 1).x();

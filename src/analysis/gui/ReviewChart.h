@@ -3,7 +3,6 @@
 #include "rules/LiveSettings.h"
 
 #include <QWidget>
-
 #include <vector>
 
 namespace korvi {

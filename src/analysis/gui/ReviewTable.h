@@ -3,7 +3,6 @@
 #include "analysis/GameReview.h"
 
 #include <QWidget>
-
 #include <vector>
 
 namespace korvi {

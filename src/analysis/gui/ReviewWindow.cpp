@@ -30,13 +30,15 @@ ReviewWindow::ReviewWindow()
     layout->addWidget(m_chart);
 }
 
-void ReviewWindow::showReview(const GameRecord& game, const GameReview& review, Language language, QSize screen)
+void ReviewWindow::showReview(const GameRecord& game, const GameReview& review, Language language,
+                              QSize screen)
 {
     m_review = review;
     setWindowTitle(uiText(TextId::ReviewTitle, language));
     m_table->setReview(m_review, language);
     m_summary->setText(reviewSummary(m_review, language));
-    m_chart->setSeries(m_review.playerSeries, m_review.solverSeries, CodeSpace::of(game.level).size(), language);
+    m_chart->setSeries(m_review.playerSeries, m_review.solverSeries, CodeSpace::of(game.level).size(),
+                       language);
     adjustSize();
     move(std::max(0, (screen.width() - width()) / 2), std::max(0, (screen.height() - height()) / 2));
     show();
