@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
 
 namespace korvi {
 
@@ -29,6 +30,8 @@ public:
 
 private:
     GameReview m_review;
+    QScrollArea* m_scroll;
+    QWidget* m_page; // what scrolls: the table, the summary and the chart
     ReviewTable* m_table;
     QLabel* m_summary;
     ReviewChart* m_chart;
