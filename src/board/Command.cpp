@@ -12,6 +12,7 @@ constexpr std::array kCommands{
     Command{CommandId::NewGame, MenuId::Game, 60, TextId::ItemNewGame, Availability::NoGameRunning, "Ctrl+N"},
     Command{CommandId::GiveUp, MenuId::Game, 360, TextId::ItemGiveUp, Availability::GameRunning, ""},
     Command{CommandId::Quit, MenuId::Game, 810, TextId::ItemQuit, Availability::Always, "Ctrl+Q"},
+    Command{CommandId::ReviewGame, MenuId::Game, 1110, TextId::ItemReviewGame, Availability::GameToReview, "R"},
     Command{CommandId::SeeColours, MenuId::Options, 60, TextId::ItemSeeColours, Availability::Always, ""},
     Command{CommandId::HighScore, MenuId::Options, 360, TextId::ItemSeeHighScore, Availability::Always,
             "Ctrl+H"},
@@ -19,6 +20,7 @@ constexpr std::array kCommands{
     Command{CommandId::Options, MenuId::Options, 1110, TextId::ItemOptions, Availability::Always, ""},
     Command{CommandId::Statistics, MenuId::Options, 1410, TextId::ItemStatistics, Availability::Always,
             "Ctrl+T"},
+    Command{CommandId::Hint, MenuId::Options, 1710, TextId::ItemHint, Availability::GameRunning, "H"},
     Command{CommandId::HelpTopics, MenuId::Help, 60, TextId::ItemHelpTopics, Availability::Always, "F1"},
     Command{CommandId::About, MenuId::Help, 510, TextId::ItemAbout, Availability::Always, ""},
 };
@@ -95,6 +97,8 @@ bool isAvailable(const Command& c, const CommandState& state)
         return !state.gameRunning;
     case Availability::GameRunning:
         return state.gameRunning;
+    case Availability::GameToReview:
+        return !state.gameRunning && state.endedGameHasLines;
     }
     return true;
 }

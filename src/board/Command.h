@@ -22,16 +22,20 @@ enum class CommandId {
     Options,
     Statistics,
     HelpTopics,
-    About
+    About,
+    ReviewGame,
+    Hint
 };
 
 // When a command can be chosen. A command that is not always available has a greyed picture.
-enum class Availability { Always, NoGameRunning, GameRunning };
+// GameToReview: no game runs and the one that ended has at least one validated line.
+enum class Availability { Always, NoGameRunning, GameRunning, GameToReview };
 
 // What the availabilities depend on.
 struct CommandState
 {
     bool gameRunning = false;
+    bool endedGameHasLines = false; // the last game that ended had a validated line
 };
 
 // One command: its painted word, its drop-down and the item's place in it, when it can be

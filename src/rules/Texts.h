@@ -153,6 +153,45 @@ enum class TextId {
     CliResetQuestion,
     CliResetDeclined,
     CliResetFailed,
+    // Hints and the review of a finished game
+    ItemReviewGame,
+    ItemHint,
+    HintTitle,
+    HintHeader,          // %1: the rung (1..3), %2: the line
+    HintNoAnswerYet,
+    HintFits,            // %1: the line
+    HintLevelNeverHides, // the pegs fit, but the level never hides such a row
+    HintContradicted,    // %1: the earlier line, %2 %3: the answer it would have had, %4 %5: its answer
+    HintPossible,        // %1: how many rows
+    HintPresent,         // %1: colour names
+    HintAbsent,
+    HintPlaced,          // %1: "A: red, C: blue"
+    HintPlacedPeg,       // %1: the hole's letter, %2: the colour
+    HintNoColour,
+    HintNoPeg,
+    HintNoRowLeft,
+    HintBestLine,        // %1: the line, %2: colour names from hole A to hole E
+    HintBestExpected,    // %1: a number
+    HintMayChange,
+    ReviewTitle,
+    ReviewColumnLine,
+    ReviewColumnPegs,
+    ReviewColumnAnswer,
+    ReviewColumnBefore,
+    ReviewColumnAfter,
+    ReviewColumnVerdict,
+    ReviewColumnBest,
+    ReviewColumnExpected,
+    ReviewYes,
+    ReviewContradicts, // %1: the line
+    ReviewLevelNeverHides,
+    ReviewCertainAfter, // %1: the line
+    ReviewNeverCertain,
+    ReviewSolverNeeds, // %1: how many lines
+    ReviewChartTitle,
+    ReviewChartPlayer,
+    ReviewChartSolver,
+    ReviewChartLines,
     // Colours and their marks
     ColourEmpty,
     ColourRed,

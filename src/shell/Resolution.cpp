@@ -1,5 +1,8 @@
 #include "shell/Resolution.h"
 
+#include "analysis/gui/HintGiver.h"
+#include "analysis/gui/HintWindow.h"
+#include "analysis/gui/ReviewWindow.h"
 #include "board/BoardWindow.h"
 #include "board/ColourWindow.h"
 #include "board/DropDownMenu.h"
@@ -47,6 +50,7 @@ Resolution::~Resolution()
 {
     // The board goes first: its windows talk to the shared ones while they close.
     m_board.reset();
+    m_review.reset();
 }
 
 void Resolution::Form_Load()
@@ -176,11 +180,14 @@ void Resolution::createBoard(BoardKind kind)
     board->setLanguageHook([this, normal] { applySelectedLanguage(*this, normal); });
     board->setColourWindow(m_colours.get());
     m_keeper->watch(board->model());
-    connect(board, &BoardWindow::gameMenuRunningChanged, this, [this](bool running) {
-        menu(0).setGameRunning(running);
-        if (m_actions) m_actions->setCommandState(CommandState{running});
+    connect(board, &BoardWindow::gameMenuRunningChanged, this, &Resolution::updateCommandState);
+    connect(&board->model(), &BoardModel::gameEnded, this, [this](const GameRecord& game) {
+        m_endedGame.prepare(game);
+        updateCommandState();
     });
     connect(board, &BoardWindow::timedGameWon, this, [this](const QString& lines, qint64 seconds) {
+        // A game won with hints takes no part in the records.
+        if (m_board && !mayMakeRecord(m_board->model().record())) return;
         HighScore(m_settings, highScore(), nameEntry(), lines, seconds);
     });
     connect(board, &BoardWindow::closeRequested, this, &Resolution::Menu_Quitter_Click);
@@ -189,7 +196,7 @@ void Resolution::createBoard(BoardKind kind)
 
     m_actions = std::make_unique<CommandActions>(*this);
     if (m_windowsLanguage) m_actions->setLanguage(*m_windowsLanguage);
-    m_actions->setCommandState(CommandState{board->gameMenuRunning()});
+    m_actions->setCommandState(commandState());
     m_actions->attach(board);
     m_actions->attach(board->poolWindow());
     m_actions->attach(m_colours.get());
@@ -317,6 +324,53 @@ void Resolution::menu_a_propos_Click()
         about().openTopMost();
 }
 
+HintGiver* Resolution::hints() const
+{
+    return m_board ? m_board->findChild<HintGiver*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+Language Resolution::textLanguage() const
+{
+    return m_applied.value_or(m_live.language());
+}
+
+void Resolution::Menu_Indice_Click()
+{
+    restoreButtonBeforeCommand(1);
+    if (!m_board || !m_board->gameMenuRunning()) return;
+    HintGiver* giver = hints();
+    if (!giver) giver = new HintGiver(*m_board);
+    giver->giveHint(textLanguage());
+    // The hint window passes the board's keys on, in case it is the active window.
+    if (HintWindow* window = giver->window();
+        window && m_actions && !window->actions().contains(m_actions->commandAction(CommandId::Hint)))
+        m_actions->attach(window);
+}
+
+void Resolution::Menu_Revoir_Click()
+{
+    restoreButtonBeforeCommand(0);
+    if (!isAvailable(command(CommandId::ReviewGame), commandState()) || !endedGame()) return;
+    if (!m_review) m_review = std::make_unique<ReviewWindow>();
+    m_review->showReview(*endedGame(), m_endedGame.review(), textLanguage(), screenPixels());
+}
+
+CommandState Resolution::commandState() const
+{
+    CommandState state;
+    state.gameRunning = m_board && m_board->gameMenuRunning();
+    state.endedGameHasLines = endedGame().has_value(); // a game without lines is never kept
+    return state;
+}
+
+void Resolution::updateCommandState()
+{
+    const CommandState state = commandState();
+    for (const auto& menu : m_menus)
+        if (menu) menu->setCommandState(state);
+    if (m_actions) m_actions->setCommandState(state);
+}
+
 void Resolution::Command1_Click()
 {
     if (m_board) m_board->restoreMenuButtons();
@@ -362,7 +416,14 @@ void Resolution::runCommand(CommandId id)
     case CommandId::Statistics: Menu_Statistiques_Click(); return;
     case CommandId::HelpTopics: Menu_Aide_Help_Click(); return;
     case CommandId::About: menu_a_propos_Click(); return;
+    case CommandId::ReviewGame: Menu_Revoir_Click(); return;
+    case CommandId::Hint: Menu_Indice_Click(); return;
     }
+}
+
+void Resolution::runCommandKey(CommandId id)
+{
+    if (isAvailable(command(id), commandState())) runCommand(id);
 }
 
 } // namespace korvi

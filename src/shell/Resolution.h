@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/PreparedReview.h"
 #include "board/Command.h"
 #include "rules/BoardModel.h"
 #include "rules/LiveSettings.h"
@@ -27,7 +28,9 @@ class FrmOptions;
 class FrmPropos;
 class GameKeeper;
 class HelpViewer;
+class HintGiver;
 class RandomSource;
+class ReviewWindow;
 class StatisticsWindow;
 
 // The hidden object that lives for the whole run: the settings path, the live settings, the
@@ -104,6 +107,8 @@ public:
     void Menu_Statistiques_Click();
     void Menu_Aide_Help_Click();
     void menu_a_propos_Click();
+    void Menu_Indice_Click();
+    void Menu_Revoir_Click();
 
     // Puts the "up" pictures back on the three menu-bar buttons of the board in use.
     void Command1_Click();
@@ -119,12 +124,25 @@ public:
     // highlighted.
     void openMenuByKey(int k);
     CommandActions* commandActions() const { return m_actions.get(); }
+    // A command's key on the board: the command runs only when its item could be chosen now.
+    void runCommandKey(CommandId id);
+    // What the drop-downs' items depend on now.
+    CommandState commandState() const;
+
+    // The hints of the board in use (null until the first hint) and the review window (null
+    // until the first review).
+    HintGiver* hints() const;
+    ReviewWindow* reviewWindow() const { return m_review.get(); }
+    // The last game that ended with a validated line, which the review shows.
+    const std::optional<GameRecord>& endedGame() const { return m_endedGame.game(); }
 
 private:
     void createBoard(BoardKind kind);
     void startBoard(BoardKind kind);
     void restoreButtonBeforeCommand(int k);
     void openOptions();
+    void updateCommandState();
+    Language textLanguage() const;
 
     Options m_opts;
     QString m_helpPath;
@@ -146,6 +164,8 @@ private:
     std::unique_ptr<CommandActions> m_actions;
     std::unique_ptr<BoardWindow> m_board;
     std::unique_ptr<Chiant> m_chiant;
+    std::unique_ptr<ReviewWindow> m_review;
+    PreparedReview m_endedGame;
 };
 
 } // namespace korvi

@@ -110,7 +110,7 @@ private slots:
         QVERIFY(clockDigit(11).isNull());
         QVERIFY(clockDigit(-1).isNull());
         QVERIFY(menuBarButton(3, false, Language::French).isNull());
-        QVERIFY(menuItemPicture(0, 3, ItemLook::Normal, Language::French).isNull());
+        QVERIFY(menuItemPicture(0, 4, ItemLook::Normal, Language::French).isNull());
         QVERIFY(menuItemPicture(2, 2, ItemLook::Normal, Language::English).isNull());
         QVERIFY(background(Background::Splash, QSize()).isNull());
         QVERIFY(appIcon(0).isNull());

@@ -62,9 +62,10 @@ private slots:
         QTest::addColumn<QList<int>>("itemTops");
         QTest::addColumn<int>("separatorTop");
         QTest::addColumn<int>("pictures");
-        QTest::newRow("game") << Kind::Game << QSize(1545, 1170) << QList<int>{60, 360, 810} << 570 << 8;
-        QTest::newRow("options") << Kind::Options << QSize(1545, 1770)
-                                 << QList<int>{60, 360, 660, 1110, 1410} << 900 << 10;
+        QTest::newRow("game") << Kind::Game << QSize(1545, 1470) << QList<int>{60, 360, 810, 1110} << 570
+                              << 11;
+        QTest::newRow("options") << Kind::Options << QSize(1545, 2070)
+                                 << QList<int>{60, 360, 660, 1110, 1410, 1710} << 900 << 13;
         QTest::newRow("help") << Kind::Help << QSize(1545, 870) << QList<int>{60, 510} << 300 << 4;
     }
 
@@ -127,7 +128,7 @@ private slots:
         const QPixmap french = menu.imageList1(1);
         QVERIFY(!french.isNull());
         QVERIFY(menu.imageList1(0).isNull());
-        QVERIFY(menu.imageList1(11).isNull());
+        QVERIFY(menu.imageList1(14).isNull());
 
         menu.resetItems();
         menu.fillPictures(korvi::Language::English);
@@ -168,8 +169,8 @@ private slots:
 
         const korvi::Language last = fillings.isEmpty() ? korvi::Language::French : fillings.last();
         menu->resetItems();
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4, 5}));
-        for (int slot = 1; slot <= menu->pictureCount(); ++slot) {
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4, 5, 6}));
+        for (int slot = 1; slot <= 2 * menu->itemCount(); ++slot) {
             const int item = (slot - 1) % menu->itemCount();
             const ItemLook look = slot <= menu->itemCount() ? ItemLook::Normal : ItemLook::Highlighted;
             QCOMPARE(menu->imageList1(slot).cacheKey(),
@@ -190,32 +191,41 @@ private slots:
         menu.fillPictures(korvi::Language::English);
         QVERIFY(menu.itemPicture(2).isNull());
         menu.resetItems();
-        QCOMPARE(slotsShown(menu), (QList<int>{7, 2, 3}));
+        QCOMPARE(slotsShown(menu), (QList<int>{9, 2, 3, 11}));
     }
 
     void gameMenuStates_data()
     {
         QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("endedGameHasLines");
         QTest::addColumn<QList<int>>("shown");
         QTest::addColumn<bool>("newGameEnabled");
         QTest::addColumn<bool>("abandonEnabled");
-        QTest::newRow("game running") << true << QList<int>{7, 2, 3} << false << true;
-        QTest::newRow("no game running") << false << QList<int>{1, 8, 3} << true << false;
+        QTest::addColumn<bool>("reviewEnabled");
+        QTest::newRow("game running") << true << false << QList<int>{9, 2, 3, 11} << false << true << false;
+        QTest::newRow("game running after one with lines")
+            << true << true << QList<int>{9, 2, 3, 11} << false << true << false;
+        QTest::newRow("no game running") << false << false << QList<int>{1, 10, 3, 11} << true << false << false;
+        QTest::newRow("ended game with lines")
+            << false << true << QList<int>{1, 10, 3, 4} << true << false << true;
     }
 
     void gameMenuStates()
     {
         QFETCH(bool, running);
+        QFETCH(bool, endedGameHasLines);
         QFETCH(QList<int>, shown);
         QFETCH(bool, newGameEnabled);
         QFETCH(bool, abandonEnabled);
+        QFETCH(bool, reviewEnabled);
 
         auto menu = filledMenu(Kind::Game);
-        menu->setGameRunning(running);
+        menu->setCommandState(korvi::CommandState{running, endedGameHasLines});
         QCOMPARE(slotsShown(*menu), shown);
         QCOMPARE(menu->isItemEnabled(0), newGameEnabled);
         QCOMPARE(menu->isItemEnabled(1), abandonEnabled);
         QVERIFY(menu->isItemEnabled(2));
+        QCOMPARE(menu->isItemEnabled(3), reviewEnabled);
 
         // A reset keeps the greyed picture on the disabled item.
         menu->Image1_MouseMove(2);
@@ -232,14 +242,14 @@ private slots:
         QSignalSpy chosen(menu.get(), &DropDownMenu::itemChosen);
 
         QTest::mouseMove(menu.get(), menu->itemRect(1).center());
-        QCOMPARE(slotsShown(*menu), (QList<int>{7, 5, 3}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{9, 6, 3, 11}));
 
         // The greyed new-game item neither takes the highlight nor answers a click.
         QTest::mouseMove(menu.get(), menu->itemRect(0).center());
         QTest::mouseClick(itemWidget(*menu, 0), Qt::LeftButton);
         menu->Image1_MouseMove(0);
         menu->Image1_Click(0);
-        QCOMPARE(slotsShown(*menu), (QList<int>{7, 5, 3}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{9, 6, 3, 11}));
         QCOMPARE(chosen.count(), 0);
         QVERIFY(menu->isVisible());
     }
@@ -425,10 +435,10 @@ private slots:
         game->Image1_MouseMove(0);
         options->Image1_MouseMove(2);
         help->Image1_MouseMove(1);
-        QCOMPARE(slotsShown(*game), (QList<int>{4, 8, 3}));
+        QCOMPARE(slotsShown(*game), (QList<int>{5, 10, 3, 11}));
 
         korvi::ResetDropDownItems({game.get(), options.get(), help.get()});
-        QCOMPARE(slotsShown(*game), (QList<int>{1, 8, 3}));
+        QCOMPARE(slotsShown(*game), (QList<int>{1, 10, 3, 11}));
         QCOMPARE(slotsShown(*options), (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(slotsShown(*help), (QList<int>{1, 2}));
 

@@ -217,16 +217,17 @@ void TestKeyboard::namesFollowTheModelAndTheLanguage()
 
 void TestKeyboard::reservedKeysStayFree()
 {
-    // The hint and the game review take H, R and Ctrl+T; Ctrl+H is the high score's.
+    // H, R and Ctrl+T belong to the hint, the game review and the statistics (their menu
+    // commands); the board's own keys must leave them free. Ctrl+H is the high score's.
     const QList<QKeySequence> reserved{QKeySequence(Qt::Key_H), QKeySequence(Qt::Key_R),
                                        QKeySequence(Qt::CTRL | Qt::Key_T)};
     QList<QKeySequence> taken;
     for (const BoardKey& key : boardKeys())
         taken += QKeySequence::listFromString(QString::fromLatin1(key.keys));
-    for (const Command& c : commands())
-        if (*c.key) taken += QKeySequence(QString::fromLatin1(c.key));
     for (const QKeySequence& key : reserved)
         QVERIFY2(!taken.contains(key), qPrintable(key.toString()));
+    for (const Command& c : commands())
+        if (*c.key) taken += QKeySequence(QString::fromLatin1(c.key));
     for (qsizetype i = 0; i < taken.size(); ++i)
         QVERIFY2(taken.indexOf(taken[i]) == i, qPrintable(taken[i].toString() + " is bound twice"));
 }

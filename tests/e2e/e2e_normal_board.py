@@ -129,7 +129,7 @@ def main(binary):
         # --- abandon through the game menu, then read the hidden row ---------------------
         button = layout.menu_button(0).on_screen(origin)
         s.click(*button.centre())
-        menu_width, menu_height = (1425 + 120) // 15, (810 + 300 + 60) // 15
+        menu_width, menu_height = (1425 + 120) // 15, (1110 + 300 + 60) // 15
         _, menu_origin = find_window_of_size(s, menu_width, menu_height)
         check(menu_origin == (button.left, button.top + button.height),
               f"the game menu opened at {menu_origin}, not right under its button "

@@ -380,8 +380,8 @@ class Layout:
 
 
 # Drop-down items of the menu bar: 1425 x 300 twips at left 60; the game menu's items are new
-# game, abandon and quit.
-MENU_ITEM_TOPS = {0: (60, 360, 810), 1: (60, 360, 660, 1110, 1410), 2: (60, 510)}
+# game, abandon, quit and the review; the options menu ends with the statistics and the hint.
+MENU_ITEM_TOPS = {0: (60, 360, 810, 1110), 1: (60, 360, 660, 1110, 1410, 1710), 2: (60, 510)}
 
 
 def menu_item(menu, item):

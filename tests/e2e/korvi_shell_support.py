@@ -18,7 +18,7 @@ NORMAL = Layout(compact=False)
 COMPACT = Layout(compact=True)
 
 # Drop-down window sizes in twips (their items: the shared menu_item).
-MENU_SIZES = ((1545, 1170), (1545, 1770), (1545, 870))
+MENU_SIZES = ((1545, 1470), (1545, 2070), (1545, 870))
 
 
 def rect(origin, twips_rect):

@@ -39,4 +39,9 @@ bool HighScore(const SettingsFile& settings, FrmHighScore& highScore, FrmEntrez&
     return true;
 }
 
+bool mayMakeRecord(const GameRecord& game)
+{
+    return game.hintsUsed == 0;
+}
+
 } // namespace korvi

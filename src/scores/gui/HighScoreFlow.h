@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/GameRecord.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,5 +17,8 @@ class SettingsFile;
 // the name entry was opened.
 bool HighScore(const SettingsFile& settings, FrmHighScore& highScore, FrmEntrez& entry,
                const QString& wonLines, qint64 seconds);
+
+// Whether a won game may reach the record check: not when hints helped to win it.
+bool mayMakeRecord(const GameRecord& game);
 
 } // namespace korvi
