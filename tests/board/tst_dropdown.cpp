@@ -136,7 +136,7 @@ private slots:
         // The items keep the old pictures until their next reset.
         QCOMPARE(menu.itemSlot(0), 0);
         menu.resetItems();
-        QCOMPARE(slotsShown(menu), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(slotsShown(menu), (QList<int>{1, 2, 3, 4, 5, 6}));
     }
 
     void itemsKeepTheirSetUntilTheNextReset_data()
@@ -144,11 +144,11 @@ private slots:
         QTest::addColumn<QList<korvi::Language>>("fillings"); // after the items' last reset
         QTest::addColumn<QList<int>>("shown");
         using L = korvi::Language;
-        QTest::newRow("no new set") << QList<L>{} << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("English set") << QList<L>{L::English} << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("no new set") << QList<L>{} << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("English set") << QList<L>{L::English} << QList<int>{0, 0, 0, 0, 0, 0};
         QTest::newRow("English, then French again")
-            << QList<L>{L::English, L::French} << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("French again") << QList<L>{L::French} << QList<int>{1, 2, 3, 4, 5};
+            << QList<L>{L::English, L::French} << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("French again") << QList<L>{L::French} << QList<int>{1, 2, 3, 4, 5, 6};
     }
 
     void itemsKeepTheirSetUntilTheNextReset()
@@ -258,13 +258,13 @@ private slots:
     {
         auto menu = filledMenu(Kind::Options);
         menu->Image1_MouseMove(0);
-        QCOMPARE(slotsShown(*menu), (QList<int>{6, 2, 3, 4, 5}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{7, 2, 3, 4, 5, 6}));
         menu->Image1_MouseMove(3);
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 9, 5}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 10, 5, 6}));
         menu->Image2_MouseMove();
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4, 5, 6}));
         menu->Image1_MouseMove(7); // no such item
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 3, 4, 5, 6}));
     }
 
     void pointerDrivesTheHandlers()
@@ -284,7 +284,7 @@ private slots:
         menu->show();
         QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
         menu->Image1_MouseMove(1);
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 7, 3, 4, 5}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 8, 3, 4, 5, 6}));
         QCoreApplication::processEvents();
 
         PaintCounter counter;
@@ -296,11 +296,11 @@ private slots:
         menu->Image1_MouseMove(1);
         QCoreApplication::processEvents();
         QCOMPARE(counter.paints, 0);
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 7, 3, 4, 5}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 8, 3, 4, 5, 6}));
 
         menu->Image1_MouseMove(2);
         QTRY_VERIFY(counter.paints > 0);
-        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 8, 4, 5}));
+        QCOMPARE(slotsShown(*menu), (QList<int>{1, 2, 9, 4, 5, 6}));
     }
 
     void clickHidesAndReports_data()
@@ -439,7 +439,7 @@ private slots:
 
         korvi::ResetDropDownItems({game.get(), options.get(), help.get()});
         QCOMPARE(slotsShown(*game), (QList<int>{1, 10, 3, 11}));
-        QCOMPARE(slotsShown(*options), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(slotsShown(*options), (QList<int>{1, 2, 3, 4, 5, 6}));
         QCOMPARE(slotsShown(*help), (QList<int>{1, 2}));
 
         help->Image1_MouseMove(0);

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(BoardKind)
 
 namespace {
 
-constexpr int kHintItem = 4; // in the options menu
+constexpr int kHintItem = 5; // in the options menu
 
 void fillLine(BoardModel& model, int line, const std::array<int, 5>& colours)
 {
