@@ -207,7 +207,8 @@ def play(s, wid):
     s.key("alt+o")
     menu = wait_for("the options drop-down", lambda: top_window("^Menu Options$"))
     items = [o for o in descendants(menu) if o.getRoleName() == "menu item"]
-    words = ["Voir Les Couleurs", "Voir Le HighScore", "Mélanger La Pioche", "Options"]
+    words = ["Voir Les Couleurs", "Voir Le HighScore", "Mélanger La Pioche", "Options", "Statistiques",
+             "Indice"]
     check([i.name for i in items] == words, f"the options drop-down reads {[i.name for i in items]}")
     s.key("Down", "Down", "Down", "Return")
 
