@@ -1,4 +1,5 @@
 #include "platform/Random.h"
+#include "common/ScopedSeedVariable.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -17,30 +18,7 @@ std::vector<float> draws(RandomSource& source, int count)
     return out;
 }
 
-// Sets KORVI_SEED for one scope and puts the previous state back.
-class ScopedSeedVariable
-{
-public:
-    explicit ScopedSeedVariable(const QByteArray& value)
-        : m_wasSet(qEnvironmentVariableIsSet("KORVI_SEED")), m_saved(qgetenv("KORVI_SEED"))
-    {
-        if (value.isNull())
-            qunsetenv("KORVI_SEED");
-        else
-            qputenv("KORVI_SEED", value);
-    }
-    ~ScopedSeedVariable()
-    {
-        if (m_wasSet)
-            qputenv("KORVI_SEED", m_saved);
-        else
-            qunsetenv("KORVI_SEED");
-    }
-
-private:
-    bool m_wasSet;
-    QByteArray m_saved;
-};
+using test::ScopedSeedVariable;
 
 // What the engine gave before seeds went past 32 bits: a replayed seed must keep its game.
 std::vector<float> classicDraws(std::uint32_t seed, int count)

@@ -1,4 +1,5 @@
 #include "common/FileBytes.h"
+#include "common/ScopedSeedVariable.h"
 #include "scores/SettingsFile.h"
 #include "shell/CommandLine.h"
 #include "shell/Version.h"
@@ -19,30 +20,7 @@ Q_DECLARE_METATYPE(Language)
 
 namespace {
 
-// Sets KORVI_SEED for one scope and puts the previous state back.
-class ScopedSeedVariable
-{
-public:
-    explicit ScopedSeedVariable(const QByteArray& value)
-        : m_wasSet(qEnvironmentVariableIsSet("KORVI_SEED")), m_saved(qgetenv("KORVI_SEED"))
-    {
-        if (value.isNull())
-            qunsetenv("KORVI_SEED");
-        else
-            qputenv("KORVI_SEED", value);
-    }
-    ~ScopedSeedVariable()
-    {
-        if (m_wasSet)
-            qputenv("KORVI_SEED", m_saved);
-        else
-            qunsetenv("KORVI_SEED");
-    }
-
-private:
-    bool m_wasSet;
-    QByteArray m_saved;
-};
+using test::ScopedSeedVariable;
 
 QStringList withProgram(const QStringList& arguments)
 {
