@@ -421,9 +421,4 @@ void Resolution::runCommand(CommandId id)
     }
 }
 
-void Resolution::runCommandKey(CommandId id)
-{
-    if (isAvailable(command(id), commandState())) runCommand(id);
-}
-
 } // namespace korvi

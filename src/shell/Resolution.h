@@ -124,8 +124,6 @@ public:
     // highlighted.
     void openMenuByKey(int k);
     CommandActions* commandActions() const { return m_actions.get(); }
-    // A command's key on the board: the command runs only when its item could be chosen now.
-    void runCommandKey(CommandId id);
     // What the drop-downs' items depend on now.
     CommandState commandState() const;
 

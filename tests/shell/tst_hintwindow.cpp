@@ -1,6 +1,9 @@
 // The hint: its three rungs on a scripted game, its window beside the board, what closes the
 // window, and a game won with hints kept out of the records.
 #include "ShellTestSupport.h"
+#include "shell/CommandActions.h"
+
+#include <QAction>
 #include "analysis/AnalysisTexts.h"
 #include "analysis/BestLine.h"
 #include "analysis/gui/HintGiver.h"
@@ -165,13 +168,13 @@ void TstHintWindow::hintNeedsARunningGame()
     r.Menu_Abandonner_Click();
     QVERIFY(!r.menu(1).isItemEnabled(kHintItem));
     QCOMPARE(r.menu(1).itemSlot(kHintItem), r.menu(1).greyedSlot(kHintItem));
-    r.runCommandKey(CommandId::Hint);
+    r.commandActions()->commandAction(CommandId::Hint)->trigger(); // its key
     QVERIFY(!r.hints());
     QCOMPARE(s.model().record().hintsUsed, 0);
 
     r.Menu_Nouveau_Click();
     QVERIFY(r.menu(1).isItemEnabled(kHintItem));
-    r.runCommandKey(CommandId::Hint);
+    r.commandActions()->commandAction(CommandId::Hint)->trigger(); // its key
     QVERIFY(hintShown(r));
 }
 

@@ -1,6 +1,9 @@
 // The review of a finished game: when it can be asked for, and what its window shows for a
 // scripted game.
 #include "ShellTestSupport.h"
+#include "shell/CommandActions.h"
+
+#include <QAction>
 #include "analysis/SolverGame.h"
 #include "analysis/gui/ReviewChart.h"
 #include "analysis/gui/ReviewTable.h"
@@ -88,7 +91,7 @@ void TstReviewWindow::enabledOnceAGameEndedWithALine()
     QCOMPARE(r.menu(0).itemSlot(kReviewItem),
              enabled ? r.menu(0).normalSlot(kReviewItem) : r.menu(0).greyedSlot(kReviewItem));
 
-    r.runCommandKey(CommandId::ReviewGame);
+    r.commandActions()->commandAction(CommandId::ReviewGame)->trigger(); // its key
     QCOMPARE(reviewShown(r), enabled);
     if (enabled) QCOMPARE(r.reviewWindow()->table()->rowCount(), rows);
 }
