@@ -18,6 +18,18 @@ const QString kBoard = QStringLiteral("board");
 const QString kReset = QStringLiteral("reset");
 const QString kYes = QStringLiteral("yes");
 
+// The options Qt 6 takes out of the command line on Linux: QGuiApplication's, QApplication's and
+// the X11 platform's. X11 takes its own out only when it runs, but they mean nothing to Korvi.
+const QStringList kQtValueOptions =
+    QStringLiteral("-platform -platformpluginpath -platformtheme -plugin -qwindowgeometry -qwindowtitle "
+                   "-qwindowicon -session -style -stylesheet -qmljsdebugger "
+                   "-display -geometry -title -icon -name -visual")
+        .split(u' ');
+// These are also taken out with their value after "=" (-style=Fusion).
+const QStringList kQtJoinedOptions = QStringLiteral("-style -stylesheet -qmljsdebugger").split(u' ');
+const QStringList kQtFlags =
+    QStringLiteral("-reverse -testability -widgetcount -qdevel -qdebug -nograb -dograb").split(u' ');
+
 // The option's name without its dashes or its "=value".
 QString optionName(const QString& argument)
 {
@@ -53,15 +65,32 @@ Language CommandLine::savedLanguage(const QString& settingsPath)
     return saved.language();
 }
 
-bool CommandLine::answersOnTerminal(int argc, char* argv[])
+QStringList CommandLine::programArguments(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "--") break;
-        for (const char* name : {"-h", "--help", "-?", "-v", "--version", "--reset"})
-            if (argument == name) return true;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return withoutQtOptions(arguments);
+}
+
+QStringList CommandLine::withoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        // Qt reads "--style" as "-style", and takes its options out even after "--".
+        const QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(1) : argument;
+        if (kQtFlags.contains(name) ||
+            (name.contains(u'=') && kQtJoinedOptions.contains(name.section(u'=', 0, 0))))
+            continue;
+        // Followed by its value; one with nothing after it stays and is reported as unknown.
+        if (kQtValueOptions.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        kept << argument;
     }
-    return false;
+    return kept;
 }
 
 CommandLine::CommandLine(Language language) : m_language(language) {}

@@ -12,9 +12,9 @@ class QTextStream;
 
 namespace korvi {
 
-// What the command line asks of this run. The arguments arrive as QCoreApplication gives them:
-// the program first, Qt's own options (-platform, -style ...) already taken out by QApplication.
-// Help, version, reset and errors are answered on the terminal in the player's language.
+// What the command line asks of this run: the program first, then its options with Qt's own
+// (-platform, -style ...) taken out. Help, version, reset and errors are answered on the terminal
+// in the player's language, before any QApplication exists: they must work with no display.
 class CommandLine
 {
 public:
@@ -24,9 +24,11 @@ public:
     // asking for help must not leave a settings file behind.
     static Language savedLanguage();
     static Language savedLanguage(const QString& settingsPath);
-    // True when the raw arguments ask only for an answer on the terminal (help, version, reset),
-    // so the run needs no display.
-    static bool answersOnTerminal(int argc, char* argv[]);
+    // main's arguments as Korvi reads them, decoded as QCoreApplication decodes them.
+    static QStringList programArguments(int argc, char* argv[]);
+    // Without the options QApplication takes out for itself, wherever they stand, so that the
+    // run is decided before Qt starts and Qt's options still go with any of Korvi's.
+    static QStringList withoutQtOptions(const QStringList& arguments);
 
     explicit CommandLine(Language language = Language::English);
     void parse(const QStringList& arguments);

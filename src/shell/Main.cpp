@@ -15,18 +15,17 @@ namespace korvi {
 
 int Main(int argc, char* argv[])
 {
-    // Help, version and reset answer on the terminal: they must work where there is no display.
-    if (CommandLine::answersOnTerminal(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Decided before Qt starts. Help, version, reset and a mistake on the command line are
+    // answered on the terminal and open no window: no QApplication is made for them, so they work
+    // where there is no display, and asking for help leaves no settings file behind.
+    CommandLine commandLine(CommandLine::savedLanguage());
+    commandLine.parse(CommandLine::programArguments(argc, argv));
+    if (const std::optional<int> status = commandLine.answer()) return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvi"));
     QApplication::setApplicationVersion(QStringLiteral(KORVI_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("korvi"));
-
-    // Before anything writes the settings: asking for help leaves no settings file behind.
-    CommandLine commandLine(CommandLine::savedLanguage());
-    commandLine.parse(QCoreApplication::arguments());
-    if (const std::optional<int> status = commandLine.answer()) return *status;
 
     installFontSubstitutions();
     QApplication::setWindowIcon(QIcon(art::appIcon(64)));

@@ -44,8 +44,8 @@ private slots:
     void answer();
     void savedLanguage_data();
     void savedLanguage();
-    void answersOnTerminal_data();
-    void answersOnTerminal();
+    void qtOptionsTakenOut_data();
+    void qtOptionsTakenOut();
 };
 
 void TstCommandLine::parse_data()
@@ -110,6 +110,14 @@ void TstCommandLine::parse_data()
         << QStringList{"--colour=red"} << Request::Error << none << any << "unknown option '--colour'";
     QTest::newRow("value on a flag") << QStringList{"--help=yes"} << Request::Error << none << any
                                      << "korvi: '--help' takes no value.";
+    QTest::newRow("value on --version") << QStringList{"--version=x"} << Request::Error << none << any
+                                        << "korvi: '--version' takes no value.";
+    QTest::newRow("value on -v") << QStringList{"-v=x"} << Request::Error << none << any
+                                 << "korvi: '-v' takes no value.";
+    QTest::newRow("value on --reset")
+        << QStringList{"--reset=now"} << Request::Error << none << any << "korvi: '--reset' takes no value.";
+    QTest::newRow("argument after --reset") << QStringList{"--reset", "extra"} << Request::Error << none
+                                            << any << "korvi: unexpected argument 'extra'.";
     QTest::newRow("stray argument") << QStringList{"game.sav"} << Request::Error << none << any
                                     << "korvi: unexpected argument 'game.sav'.";
     QTest::newRow("error wins over help")
@@ -288,30 +296,69 @@ void TstCommandLine::savedLanguage()
     if (!file.isNull()) QCOMPARE(test::readBytes(path), file);
 }
 
-void TstCommandLine::answersOnTerminal_data()
+// The run is decided from main's own arguments, before Qt starts, so Korvi takes Qt's options out
+// itself, as QApplication does: with its value after it whatever that looks like, in both
+// spellings, wherever it stands.
+void TstCommandLine::qtOptionsTakenOut_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("terminal");
-    QTest::newRow("nothing") << QStringList{} << false;
-    QTest::newRow("help") << QStringList{"--help"} << true;
-    QTest::newRow("-h among Qt options") << QStringList{"-platform", "xcb", "-h"} << true;
-    QTest::newRow("version") << QStringList{"-v"} << true;
-    QTest::newRow("reset") << QStringList{"--reset", "--yes"} << true;
-    QTest::newRow("a game") << QStringList{"--seed", "4", "--board", "compact"} << false;
-    QTest::newRow("after --") << QStringList{"--", "--help"} << false;
+    QTest::addColumn<QStringList>("kept"); // after the program
+    QTest::addColumn<Request>("request");
+
+    QTest::newRow("nothing") << QStringList{} << QStringList{} << Request::Play;
+    QTest::newRow("help") << QStringList{"--help"} << QStringList{"--help"} << Request::Help;
+    QTest::newRow("-h among Qt options")
+        << QStringList{"-platform", "xcb", "-h"} << QStringList{"-h"} << Request::Help;
+    QTest::newRow("version") << QStringList{"-v"} << QStringList{"-v"} << Request::Version;
+    QTest::newRow("reset") << QStringList{"--reset", "--yes"} << QStringList{"--reset", "--yes"}
+                           << Request::Reset;
+    QTest::newRow("a game") << QStringList{"--seed", "4", "--board", "compact"}
+                            << QStringList{"--seed", "4", "--board", "compact"} << Request::Play;
+    QTest::newRow("a game among Qt options")
+        << QStringList{"-style", "Fusion", "--seed", "4", "-reverse", "--board", "compact"}
+        << QStringList{"--seed", "4", "--board", "compact"} << Request::Play;
+    // A stray argument: answered on the terminal as an error, not taken for help.
+    QTest::newRow("--help after --") << QStringList{"--", "--help"} << QStringList{"--", "--help"}
+                                     << Request::Error;
+    QTest::newRow("two dashes") << QStringList{"--platform", "offscreen", "--style", "Fusion", "--reverse"}
+                                << QStringList{} << Request::Play;
+    QTest::newRow("joined values") << QStringList{"-style=Fusion", "--stylesheet=k.qss",
+                                                  "-qmljsdebugger=port:1"}
+                                   << QStringList{} << Request::Play;
+    QTest::newRow("a value that looks like an option")
+        << QStringList{"-qwindowtitle", "--help"} << QStringList{} << Request::Play;
+    QTest::newRow("X11's own") << QStringList{"-display", ":1", "-geometry", "+0+0", "-name", "k", "-nograb"}
+                               << QStringList{} << Request::Play;
+    QTest::newRow("taken out after --")
+        << QStringList{"--", "-reverse"} << QStringList{"--"} << Request::Play;
+    QTest::newRow("Qt option beside a wrong one")
+        << QStringList{"-reverse", "--bogus"} << QStringList{"--bogus"} << Request::Error;
+    QTest::newRow("value option with nothing after it")
+        << QStringList{"--seed", "4", "-style"} << QStringList{"--seed", "4", "-style"} << Request::Error;
+    QTest::newRow("-platform=name is not Qt's spelling")
+        << QStringList{"-platform=xcb"} << QStringList{"-platform=xcb"} << Request::Error;
+    QTest::newRow("a flag does not take the next argument")
+        << QStringList{"-reverse", "extra"} << QStringList{"extra"} << Request::Error;
 }
 
-void TstCommandLine::answersOnTerminal()
+void TstCommandLine::qtOptionsTakenOut()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, terminal);
+    QFETCH(QStringList, kept);
+    QFETCH(Request, request);
     std::vector<QByteArray> storage{QByteArray("korvi")};
     for (const QString& argument : arguments)
         storage.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
     for (QByteArray& argument : storage)
         argv.push_back(argument.data());
-    QCOMPARE(CommandLine::answersOnTerminal(int(argv.size()), argv.data()), terminal);
+
+    ScopedSeedVariable unset{QByteArray()};
+    const QStringList read = CommandLine::programArguments(int(argv.size()), argv.data());
+    QCOMPARE(read, withProgram(kept));
+    CommandLine commandLine(Language::English);
+    commandLine.parse(read);
+    QCOMPARE(commandLine.request(), request);
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)
