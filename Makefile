@@ -23,8 +23,8 @@ FUZZ_TARGETS := profile settings cipher
 run: build
 	$(BUILD)/bin/korvi
 
-# Every test in the normal build, then all but the end-to-end ones again under AddressSanitizer
-# and UndefinedBehaviorSanitizer in a build folder of their own.
+# Every test in the normal build, then all but the end-to-end and package ones again under
+# AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of their own.
 test: test-deps build
 	cd $(BUILD) && ctest --output-on-failure --timeout 600
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVI_SANITIZE=ON

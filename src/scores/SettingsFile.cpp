@@ -164,6 +164,5 @@ bool SettingsFile::writeRecord(const Record& plain) const
     return WriteIniKeys(m_path, recordWrites(plain));
 }
 
-bool SettingsFile::writeCredit() const { return WriteIniFile(m_path, kAuteur, kNom, creditText()); }
 
 } // namespace korvi

@@ -36,8 +36,8 @@ public:
     // aside as KORVI.INI.bad (saying so on standard error). With a file, reads the four options
     // into the live settings and writes the first-run values of missing option keys and the
     // reset record when a record key is missing; without one, selects the first-run options and
-    // writes them and the reset record. In both cases writes the credit. The file is read once
-    // and written once.
+    // writes them and the reset record. In both cases writes the credit. Every key is read in one
+    // parse and every write goes into one replace, whatever the file's size.
     void startUp(LiveSettings& live) const;
 
     // Reads the four options, in the order Chrono, Niveau, Position, Langue. A missing key, a
@@ -52,8 +52,6 @@ public:
     // Enciphers and writes Temps, Nom, Ligne in that order, in one replace. False when they could
     // not be written.
     bool writeRecord(const Record& plain) const;
-    // The credit line under Auteur/Nom, written at every start.
-    bool writeCredit() const;
 
 private:
     QString m_path;

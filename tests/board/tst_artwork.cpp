@@ -1,4 +1,5 @@
 #include "board/Artwork.h"
+#include "board/Command.h"
 
 #include <QImage>
 #include <QtTest>
@@ -72,9 +73,8 @@ private slots:
             for (bool down : {false, true})
                 QTest::addRow("menu bar %d %s", b, down ? "down" : "up")
                     << Maker([=] { return menuBarButton(b, down, F); }) << QSize(85, 19);
-        const int items[] = {3, 4, 2};
         for (int m = 0; m <= 2; ++m)
-            for (int i = 0; i < items[m]; ++i)
+            for (int i = 0; i < int(menuCommands(MenuId(m)).size()); ++i)
                 for (ItemLook look : {ItemLook::Normal, ItemLook::Highlighted, ItemLook::Greyed})
                     QTest::addRow("menu %d item %d look %d", m, i, int(look))
                         << Maker([=] { return menuItemPicture(m, i, look, F); }) << QSize(95, 20);
@@ -99,6 +99,7 @@ private slots:
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.deviceIndependentSize().toSize(), size);
         // Painted at the screen's ratio, so it stays sharp on high-dpi screens.
+        QCOMPARE(picture.devicePixelRatio(), qApp->devicePixelRatio());
         QCOMPARE(picture.size(), (QSizeF(size) * picture.devicePixelRatio()).toSize());
     }
 
