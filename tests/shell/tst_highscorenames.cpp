@@ -32,7 +32,8 @@ QStringList shownValues(const FrmHighScore& window)
 
 QStringList values(const QString& time, const QString& lines, const QString& name)
 {
-    return {QStringLiteral("time: ") + time, QStringLiteral("lines: ") + lines, QStringLiteral("name: ") + name};
+    return {QStringLiteral("time: ") + time, QStringLiteral("lines: ") + lines,
+            QStringLiteral("name: ") + name};
 }
 
 } // namespace

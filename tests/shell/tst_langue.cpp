@@ -333,9 +333,11 @@ void TstLangue::onlyTheCallersOfTheTablesEndTheGame_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<Language>("from");
     QTest::addColumn<bool>("ends");
-    const std::pair<const char*, bool> ways[] = {
-        {"ApplyFrench", false}, {"ApplyEnglish", false}, {"applySelectedLanguage", false},
-        {"board's load", true}, {"options OK", true}};
+    const std::pair<const char*, bool> ways[] = {{"ApplyFrench", false},
+                                                 {"ApplyEnglish", false},
+                                                 {"applySelectedLanguage", false},
+                                                 {"board's load", true},
+                                                 {"options OK", true}};
     for (BoardKind kind : {BoardKind::Normal, BoardKind::Compact})
         for (const auto& [how, ends] : ways)
             QTest::addRow("%s, %s", kind == BoardKind::Normal ? "normal" : "compact", how)
