@@ -329,10 +329,10 @@ void BoardWindow::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, art::background(which, size()));
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 160, 0), 2));
+    p.setPen(QPen(kHiddenRowFrame, 2));
     p.drawRect(m_layout.hiddenFrame.toPixels());
     const QRect frame = m_layout.boardFrame.toPixels();
-    p.setPen(QPen(QColor(220, 0, 0), 2));
+    p.setPen(QPen(kLinesFrame, 2));
     p.drawRect(frame);
     const int x = twipsToPixels(m_layout.separatorX);
     p.drawLine(x, frame.top(), x, frame.top() + frame.height());

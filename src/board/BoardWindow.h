@@ -55,8 +55,9 @@ public:
     // Applies the language (through the hook when the shell set one) and puts the "up" picture
     // on the menu-bar buttons.
     void LoadMe();
-    // The language tables: they fill the picture store and set the texts. Without a hook the
-    // board takes its pictures and texts from the artwork for the selected language.
+    // The shell's language: its tables fill the picture store and set the texts, and the shell
+    // ends a running game as a change of language does. Without a hook the board takes its
+    // pictures and texts from the artwork for the selected language.
     void setLanguageHook(std::function<void()> hook) { m_languageHook = std::move(hook); }
     // The screen the windows are placed on, in pixels; by default the primary screen's
     // available size.

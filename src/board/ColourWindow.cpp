@@ -2,6 +2,7 @@
 
 #include "board/Artwork.h"
 #include "board/BoardAccessibility.h"
+#include "board/Palette.h"
 #include "platform/Twips.h"
 #include "rules/Colours.h"
 
@@ -22,9 +23,6 @@ constexpr int kClientWidth = 780; // twips
 constexpr int kClientHeight = 5610;
 constexpr int kTileStep = 600;
 constexpr int kGapToBoard = 100;
-
-const QColor kCircleColour(0x00, 0x80, 0x00); // &H00008000&
-const QColor kCrossColour(0xFF, 0x00, 0x00);  // &H000000FF&
 
 bool validTile(int index)
 {
@@ -203,11 +201,11 @@ void ColourWindow::paintEvent(QPaintEvent*)
     for (int i = 0; i < kTileCount; ++i) {
         const int top = kTileStep * i;
         if (m_marks[static_cast<std::size_t>(i)] == InRow) {
-            p.setPen(QPen(kCircleColour, 2));
+            p.setPen(QPen(kInRowMark, 2));
             // The 2-pixel outline stays inside the circle's box.
             p.drawEllipse(QRectF(twipsRect(120, 120 + top, 555, 555)).adjusted(1, 1, -1, -1));
         } else if (m_marks[static_cast<std::size_t>(i)] == NotInRow) {
-            p.setPen(QPen(kCrossColour, 2));
+            p.setPen(QPen(kNotInRowMark, 2));
             p.drawLine(twipsPoint(120, 120 + top), twipsPoint(660, 660 + top));
             p.drawLine(twipsPoint(120, 660 + top), twipsPoint(660, 120 + top));
         }

@@ -1,6 +1,7 @@
 #include "shell/Chiant.h"
 
 #include "board/Artwork.h"
+#include "board/Palette.h"
 #include "platform/Twips.h"
 #include "rules/Texts.h"
 
@@ -12,14 +13,6 @@
 #include <QTimer>
 
 namespace korvi {
-
-namespace {
-
-// &H00FFFFC0& is blue-green-red: a pale cyan.
-const QColor kBackColour(0xC0, 0xFF, 0xFF);
-const QColor kCreditColour(0x00, 0x00, 0xFF);
-
-} // namespace
 
 Chiant::Chiant(std::function<void()> endProgram, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint),
@@ -37,7 +30,7 @@ Chiant::Chiant(std::function<void()> endProgram, QWidget* parent)
     m_label1->setFont(creditFont);
     m_label1->setAlignment(Qt::AlignCenter);
     QPalette creditPalette = m_label1->palette();
-    creditPalette.setColor(QPalette::WindowText, kCreditColour);
+    creditPalette.setColor(QPalette::WindowText, kFarewellCredit);
     m_label1->setPalette(creditPalette);
     m_label1->setGeometry(twipsRect(180, 60, 5475, 375));
 
@@ -87,7 +80,7 @@ void Chiant::Timer1_Timer()
 void Chiant::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kBackColour);
+    painter.fillRect(rect(), kFarewellBackground);
     const QPixmap picture = art::background(art::Background::Farewell, size());
     painter.drawPixmap(rect(), picture);
 }

@@ -12,7 +12,6 @@ namespace korvi {
 
 namespace {
 
-// The table itself: texts and pictures of every window, nothing else.
 void applyTable(Resolution& app, Language lang, bool normalBoard)
 {
     app.colourWindow().setWindowTitle(uiText(TextId::ColourWindowTitle, lang));
@@ -38,33 +37,20 @@ void applyTable(Resolution& app, Language lang, bool normalBoard)
     }
 }
 
-void applyLanguage(Resolution& app, Language lang, bool normalBoard)
-{
-    applyTable(app, lang, normalBoard);
-    if (BoardWindow* board = app.board()) {
-        // A game still running (one started while the options dialog was open) ends exactly as
-        // opening the dialog ends it; then the line label takes the lost text.
-        board->finishPendingEndOfGame();
-        board->model().endGameAsLost();
-        board->model().setLineLabel(LineLabel::lost(lang));
-    }
-    app.setAppliedLanguage(lang);
-}
-
 } // namespace
 
 void ApplyFrench(Resolution& app, bool normalBoard)
 {
-    applyLanguage(app, Language::French, normalBoard);
+    applyTable(app, Language::French, normalBoard);
 }
 void ApplyEnglish(Resolution& app, bool normalBoard)
 {
-    applyLanguage(app, Language::English, normalBoard);
+    applyTable(app, Language::English, normalBoard);
 }
 
 void applySelectedLanguage(Resolution& app, bool normalBoard)
 {
-    applyLanguage(app, app.live().language(), normalBoard);
+    applyTable(app, app.live().language(), normalBoard);
 }
 
 } // namespace korvi

@@ -6,11 +6,11 @@ namespace korvi {
 
 class Resolution;
 
-// Applying a language: the language table (every language-dependent text of every window, the
-// picture sets of the board and of the drop-down menus, all read from the text table), then the
-// end of a running game, which a change of language brings as opening the options does, the line
-// label's lost text, and the applied-language marker. `normalBoard` says which board's part of
-// the table to apply.
+// Applying a language table: every language-dependent text of every window and the picture sets
+// of the board and of the drop-down menus, all read from the text table; nothing else. What a
+// change of language does to a running game, and the applied-language marker, belong to the
+// caller (the shell's language hook). `normalBoard` says which board's part of the table to
+// apply.
 void ApplyFrench(Resolution& app, bool normalBoard);
 void ApplyEnglish(Resolution& app, bool normalBoard);
 

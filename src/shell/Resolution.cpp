@@ -177,7 +177,7 @@ void Resolution::createBoard(BoardKind kind)
     BoardWindow* board = m_board.get();
     const bool normal = kind == BoardKind::Normal;
     board->setScreenSize(screenPixels());
-    board->setLanguageHook([this, normal] { applySelectedLanguage(*this, normal); });
+    board->setLanguageHook([this, normal] { loadLanguage(normal); });
     board->setColourWindow(m_colours.get());
     m_keeper->watch(board->model());
     connect(board, &BoardWindow::gameMenuRunningChanged, this, &Resolution::updateCommandState);
@@ -307,6 +307,21 @@ void Resolution::openOptions()
         m_board->model().endGameAsLost();
     }
     m_options->open();
+}
+
+void Resolution::loadLanguage(bool normalBoard)
+{
+    const Language lang = m_live.language();
+    applySelectedLanguage(*this, normalBoard);
+    // A change of language ends a game still running (one started while the options dialog was
+    // open) exactly as opening the dialog ends it; then the line label takes the lost text. The
+    // table comes first: a record checked by that end opens its name entry in the new language.
+    if (m_board) {
+        m_board->finishPendingEndOfGame();
+        m_board->model().endGameAsLost();
+        m_board->model().setLineLabel(LineLabel::lost(lang));
+    }
+    m_applied = lang;
 }
 
 void Resolution::Menu_Aide_Help_Click()

@@ -139,6 +139,8 @@ private:
     void startBoard(BoardKind kind);
     void restoreButtonBeforeCommand(int k);
     void openOptions();
+    // The board's language hook, run by its load and by the options dialog's OK.
+    void loadLanguage(bool normalBoard);
     void updateCommandState();
     Language textLanguage() const;
 

@@ -16,23 +16,31 @@
 
 namespace korvi::test {
 
+// Where the program is told to keep its settings file: at a path given to it, or in the
+// player's settings folder, which is then a throw-away XDG_CONFIG_HOME.
+enum class SettingsPlace { Given, ConfigHome };
+
 // The whole program on an injected screen: its own settings file and data folder in a throw-away
 // folder, a scripted random source (which plays a seeded sequence once its script is used up), no
 // splash, an end of the program that is only counted, and a resume question answered by
 // `resume` and kept in `questions`.
 struct Shell
 {
-    explicit Shell(QSize screen = QSize(1280, 1024)) : random({}, 20240601)
+    explicit Shell(QSize screen = QSize(1280, 1024), SettingsPlace settingsPlace = SettingsPlace::Given)
+        : random({}, 20240601), place(settingsPlace), savedConfigHome(qgetenv("XDG_CONFIG_HOME")),
+          configHomeWasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
     {
         // Each program its own history and saved game: a game saved by one test's quit is never
         // offered to the next.
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        if (settingsPlace == SettingsPlace::ConfigHome)
+            qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
         Resolution::Options options;
         options.askResume = [this](QWidget*, const QString& title, const QString& question) {
             questions << title + QStringLiteral(": ") + question;
             return resume;
         };
-        options.settingsPath = iniPath();
+        if (settingsPlace == SettingsPlace::Given) options.settingsPath = iniPath();
         options.screenPixels = screen;
         options.random = &random;
         options.splash = false;
@@ -41,7 +49,23 @@ struct Shell
         app = std::make_unique<Resolution>(std::move(options));
     }
 
-    QString iniPath() const { return dir.filePath(QStringLiteral("KORVI.INI")); }
+    ~Shell()
+    {
+        app.reset();
+        if (place != SettingsPlace::ConfigHome) return;
+        if (configHomeWasSet)
+            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    QString iniPath() const
+    {
+        return place == SettingsPlace::ConfigHome ? dir.filePath(QStringLiteral("config/korvi/KORVI.INI"))
+                                                  : dir.filePath(QStringLiteral("KORVI.INI"));
+    }
 
     // A settings file as an earlier run would have left it.
     void saveOptions(BoardStyle style, Language language = Language::French)
@@ -71,6 +95,9 @@ struct Shell
     int ended = 0;
     bool resume = true;
     QStringList questions;
+    SettingsPlace place;
+    QByteArray savedConfigHome;
+    bool configHomeWasSet;
     std::unique_ptr<Resolution> app;
 };
 

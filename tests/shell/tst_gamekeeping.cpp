@@ -6,7 +6,6 @@
 #include "shell/Chiant.h"
 #include "shell/FrmOptions.h"
 #include "shell/GameKeeper.h"
-#include "shell/Langue.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +130,9 @@ private slots:
                 r.Menu_Options_Options_Click();
                 r.options().CmdCancel_Click();
             } else if (end == QLatin1String("language")) {
-                ApplyEnglish(r, kind == BoardKind::Normal);
+                // The board's load, as the options dialog's OK runs it.
+                r.live().setLanguage(Language::English);
+                s.board().LoadMe();
             } else {
                 // A folder where the saved game would go: it cannot be written.
                 QVERIFY(QDir().mkpath(savedPath(s)));

@@ -3,6 +3,7 @@
 #include "board/ColourWindow.h"
 #include "board/PictureBox.h"
 #include "platform/Profile.h"
+#include "rules/Texts.h"
 #include "scores/gui/FrmEntrez.h"
 #include "scores/gui/FrmHighScore.h"
 #include "shell/FrmOptions.h"
@@ -218,6 +219,8 @@ private slots:
     void tableTwiceIsTableOnce();
     void gameStartedWhileOptionsOpenEndsOnOk_data();
     void gameStartedWhileOptionsOpenEndsOnOk();
+    void onlyTheCallersOfTheTablesEndTheGame_data();
+    void onlyTheCallersOfTheTablesEndTheGame();
     void windowsFirstUsedLaterTakeTheAppliedTexts_data();
     void windowsFirstUsedLaterTakeTheAppliedTexts();
     void recordCheckedByTheTableOpensInTheNewLanguage();
@@ -285,13 +288,13 @@ void TstLangue::tableTwiceIsTableOnce()
     Shell s;
     s.saveOptions(test::styleFor(kind));
     Resolution& r = s.start();
-    const bool normal = kind == BoardKind::Normal;
-    const auto apply = language == Language::French ? &ApplyFrench : &ApplyEnglish;
+    // Through the board's load, which runs the table with the game's end and the marker.
+    r.live().setLanguage(language);
 
-    apply(r, normal);
+    s.board().LoadMe();
     const QStringList once = tableState(r) + test::gameState(s);
     QCOMPARE(shownTexts(r), tableTexts(language));
-    apply(r, normal);
+    s.board().LoadMe();
     QCOMPARE(tableState(r) + test::gameState(s), once);
 }
 
@@ -320,6 +323,90 @@ void TstLangue::gameStartedWhileOptionsOpenEndsOnOk()
     r.options().CmdOK()->click();
     QCOMPARE(test::gameState(s), opened);
     // The clock of that game stops at its next tick.
+    s.board().Timer1_Timer();
+    QVERIFY(!s.board().clockTimer()->isActive());
+}
+
+void TstLangue::onlyTheCallersOfTheTablesEndTheGame_data()
+{
+    QTest::addColumn<BoardKind>("kind");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<Language>("from");
+    QTest::addColumn<bool>("ends");
+    const std::pair<const char*, bool> ways[] = {{"ApplyFrench", false},
+                                                 {"ApplyEnglish", false},
+                                                 {"applySelectedLanguage", false},
+                                                 {"board's load", true},
+                                                 {"options OK", true}};
+    for (BoardKind kind : {BoardKind::Normal, BoardKind::Compact})
+        for (const auto& [how, ends] : ways)
+            QTest::addRow("%s, %s", kind == BoardKind::Normal ? "normal" : "compact", how)
+                << kind << QString::fromLatin1(how)
+                << (QLatin1String(how) == QLatin1String("ApplyFrench") ? Language::English : Language::French)
+                << ends;
+}
+
+// The tables only show a language. Ending a running game belongs to their caller, the board's
+// language hook, which its load and the options dialog's OK run: table, end, lost text, marker.
+void TstLangue::onlyTheCallersOfTheTablesEndTheGame()
+{
+    QFETCH(BoardKind, kind);
+    QFETCH(QString, how);
+    QFETCH(Language, from);
+    QFETCH(bool, ends);
+    const Language to = from == Language::French ? Language::English : Language::French;
+    const bool normal = kind == BoardKind::Normal;
+
+    Shell s;
+    s.saveOptions(test::styleFor(kind), from);
+    Resolution& r = s.start();
+    if (how == QLatin1String("options OK")) {
+        r.Menu_Options_Options_Click();
+        QVERIFY(QTest::qWaitForWindowActive(&r.options()));
+        r.Menu_Nouveau_Click();
+    }
+    s.board().Form_DragOver(); // the first drag starts the clock
+    const QStringList running = test::gameState(s);
+    QCOMPARE(running, (QStringList{"1", "validate", "covered", "row hidden", "abandon"}));
+
+    // What the program shows when the game ends: the new language already, the old marker still.
+    QStringList atTheEnd;
+    connect(&s.model(), &BoardModel::gameEnded, &r, [&] {
+        atTheEnd << r.colourWindow().windowTitle()
+                 << QString::number(int(r.appliedLanguage().value_or(Language::French)));
+    });
+
+    if (how == QLatin1String("ApplyFrench")) {
+        ApplyFrench(r, normal);
+    } else if (how == QLatin1String("ApplyEnglish")) {
+        ApplyEnglish(r, normal);
+    } else if (how == QLatin1String("applySelectedLanguage")) {
+        r.live().setLanguage(to);
+        applySelectedLanguage(r, normal);
+    } else if (how == QLatin1String("board's load")) {
+        r.live().setLanguage(to);
+        s.board().LoadMe();
+    } else {
+        r.options().Langage(int(to))->click();
+        r.options().CmdOK()->click();
+    }
+
+    QCOMPARE(r.colourWindow().windowTitle(), uiText(TextId::ColourWindowTitle, to));
+    QCOMPARE(r.board()->coverText(), uiText(TextId::CoverText, to));
+    if (!ends) {
+        // The table refills the drop-downs' pictures, which their items pick up at the next
+        // opening; the game itself goes on.
+        QCOMPARE(test::gameState(s).mid(0, 4), running.mid(0, 4));
+        QVERIFY(r.commandState().gameRunning);
+        QCOMPARE(r.appliedLanguage(), std::optional<Language>(from));
+        QVERIFY(atTheEnd.isEmpty());
+        s.board().Timer1_Timer();
+        QVERIFY(s.board().clockTimer()->isActive());
+        return;
+    }
+    QCOMPARE(test::gameState(s), test::endedAsLost(LineLabel::lostText(to)));
+    QCOMPARE(r.appliedLanguage(), std::optional<Language>(to));
+    QCOMPARE(atTheEnd, (QStringList{uiText(TextId::ColourWindowTitle, to), QString::number(int(from))}));
     s.board().Timer1_Timer();
     QVERIFY(!s.board().clockTimer()->isActive());
 }

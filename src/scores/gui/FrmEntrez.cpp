@@ -1,5 +1,6 @@
 #include "scores/gui/FrmEntrez.h"
 
+#include "board/Palette.h"
 #include "platform/Twips.h"
 #include "scores/dsEncrypt.h"
 #include "scores/gui/FrmHighScore.h"
@@ -208,7 +209,7 @@ void FrmEntrez::changeEvent(QEvent* event)
 void FrmEntrez::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
+    painter.fillRect(rect(), kRecordWindowGrey);
 }
 
 } // namespace korvi

@@ -1,5 +1,6 @@
 #include "scores/gui/FrmHighScore.h"
 
+#include "board/Palette.h"
 #include "platform/Twips.h"
 #include "rules/Texts.h"
 
@@ -12,7 +13,6 @@ namespace korvi {
 
 namespace {
 
-const QColor kGrey(0xC0, 0xC0, 0xC0);
 const char* const kBoxProperty = "korviBox";
 
 QFont windowFont(const QString& family, double points, bool bold = false, bool italic = false)
@@ -62,10 +62,12 @@ void setLabelText(QLabel* label, const QString& text)
 }
 
 // Both buttons are drawn in the window's light cyan.
-const QString kButtonStyle = QStringLiteral(
-    "QPushButton { background-color: #80ffff; border: 2px outset #c0ffff; color: black; }"
-    "QPushButton:pressed { border-style: inset; }"
-    "QPushButton:focus { border-color: #40a0a0; }");
+const QString kButtonStyle =
+    QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; color: %3; }"
+                   "QPushButton:pressed { border-style: inset; }"
+                   "QPushButton:focus { border-color: %4; }")
+        .arg(kHighScoreButton.name(), kHighScoreButtonEdge.name(), kHighScoreButtonText.name(),
+             kHighScoreButtonFocus.name());
 
 } // namespace
 
@@ -83,7 +85,7 @@ FrmHighScore::FrmHighScore(const SettingsFile& settings, QWidget* parent)
                            windowFont(QStringLiteral("Arial"), 20.25, false, true), Qt::AlignLeft,
                            uiText(TextId::HighScoreHeader, Language::French));
     QPalette title = m_label[0]->palette();
-    title.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
+    title.setColor(QPalette::WindowText, kHighScoreTitle);
     m_label[0]->setPalette(title);
 
     m_label[1] = makeLabel(this, twipsRect(1860, 750, 630, 240),
@@ -186,20 +188,20 @@ void FrmHighScore::paintEvent(QPaintEvent*)
     // A plain grey card with a raised edge and a sunken panel behind the record.
     QPainter painter(this);
     const QRect all = rect();
-    painter.fillRect(all, kGrey);
-    painter.setPen(Qt::white);
+    painter.fillRect(all, kRecordWindowGrey);
+    painter.setPen(kBevelLight);
     painter.drawLine(all.topLeft(), all.topRight());
     painter.drawLine(all.topLeft(), all.bottomLeft());
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setPen(kBevelShadow);
     painter.drawLine(all.bottomLeft(), all.bottomRight());
     painter.drawLine(all.topRight(), all.bottomRight());
 
     const QRect panel = twipsRect(120, 690, 5085, 1470);
-    painter.fillRect(panel, QColor(0xCC, 0xCC, 0xCC));
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.fillRect(panel, kRecordPanel);
+    painter.setPen(kBevelShadow);
     painter.drawLine(panel.topLeft(), panel.topRight());
     painter.drawLine(panel.topLeft(), panel.bottomLeft());
-    painter.setPen(Qt::white);
+    painter.setPen(kBevelLight);
     painter.drawLine(panel.bottomLeft(), panel.bottomRight());
     painter.drawLine(panel.topRight(), panel.bottomRight());
 }
