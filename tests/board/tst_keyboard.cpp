@@ -66,6 +66,8 @@ private slots:
     void notepadKeysCycleMarks();
     void notepadOpensAndClosesByKeys();
     void noKeyWhileAModalBoxIsOpen();
+    void notepadKeysWaitForAModalBox_data();
+    void notepadKeysWaitForAModalBox();
 };
 
 void TestKeyboard::keysEditTheCurrentLine_data()
@@ -306,6 +308,41 @@ void TestKeyboard::noKeyWhileAModalBoxIsOpen()
     QCOMPARE(board.model().lineLabel(), LineLabel::running(1));
     QVERIFY(!board.model().clock().started);
     QCOMPARE(board.w().keyboard().cursorColumn(), 0);
+}
+
+void TestKeyboard::notepadKeysWaitForAModalBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("a colour's key") << int(Qt::Key_3);
+    QTest::newRow("N") << int(Qt::Key_N);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestKeyboard::notepadKeysWaitForAModalBox()
+{
+    // N and Escape once closed the notepad while a modal box was open, where its colour keys
+    // already waited. The box is modal to the board, so Qt itself holds back only the board's
+    // keys, and the notepad keeps the activation.
+    QFETCH(int, key);
+
+    ActiveBoard board(BoardKind::Normal);
+    ColourWindow notepad;
+    board.w().setColourWindow(&notepad);
+    board.keys("N");
+    QVERIFY(QTest::qWaitForWindowActive(&notepad));
+    QSignalSpy closed(&notepad, &ColourWindow::keyboardClosed);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvi"), QStringLiteral("..."), QMessageBox::Ok,
+                    &board.w());
+    box.open();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QApplication::setActiveWindow(&notepad);
+    QVERIFY(notepad.isActiveWindow());
+
+    QTest::keyClick(&notepad, Qt::Key(key));
+    QVERIFY(notepad.isVisible());
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(notepad.mark(2), int(ColourWindow::NoMark));
+    QCOMPARE(notepad.showColorCaption(), ColourWindow::kHideCaption);
 }
 
 QTEST_MAIN(TestKeyboard)
