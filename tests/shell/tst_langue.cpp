@@ -42,6 +42,8 @@ const TableText kTexts[] = {
      "Maximum 12 lettres SVP ...", "Maximum 12 letters ..."},
     {"FrmEntrez.Text1", [](Resolution& r) { return r.nameEntry().Text1()->text(); },
      "Entrez ici votre nom ...", "Enter your name here ..."},
+    {"FrmEntrez.Text1 (accessible name)",
+     [](Resolution& r) { return r.nameEntry().Text1()->accessibleName(); }, "Votre nom", "Your name"},
     {"FrmHighScore.Label(1)", [](Resolution& r) { return r.highScore().Label(1)->text(); },
      "Meilleur Temps actuellement réalisé :", "Best Time Made :"},
     {"FrmHighScore.Label(2)", [](Resolution& r) { return r.highScore().Label(2)->text(); }, "En :", "In :"},
