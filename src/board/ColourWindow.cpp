@@ -54,7 +54,9 @@ void ColourWindow::buildKeys()
     }
     auto* close = new QAction(this);
     close->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::Key_Escape)});
-    connect(close, &QAction::triggered, this, &ColourWindow::closeFromKeyboard);
+    connect(close, &QAction::triggered, this, [this] {
+        if (!QApplication::activeModalWidget()) closeFromKeyboard();
+    });
     addAction(close);
 }
 

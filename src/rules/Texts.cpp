@@ -359,6 +359,7 @@ constexpr Entry kTexts[] = {
     {TextId::AccNotepadNotInRow, "absente de la rangée cachée", "not in the hidden row"},
     {TextId::AccMenuBar, "Menu %1", nullptr},
     {TextId::AccSeparator, "séparateur", "separator"},
+    {TextId::AccNameBox, "Votre nom", "Your name"},
     {TextId::TipValidate, "Valider la ligne (Entrée)", "Validate the line (Return)"},
     {TextId::TipShuffle, "Mélanger la pioche (S)", "Shuffle the pool (S)"},
     {TextId::TipMenuButton, "%1 (Alt+%2, F10)", nullptr},

@@ -243,6 +243,7 @@ enum class TextId {
     AccNotepadNotInRow,
     AccMenuBar,      // the drop-downs' window, %1 its word
     AccSeparator,
+    AccNameBox,      // the name entry's text box
     TipValidate,
     TipShuffle,
     TipMenuButton,   // %1 the menu word, %2 its letter

@@ -6,10 +6,14 @@
 #include "board/DropDownMenu.h"
 #include "board/PegWidget.h"
 #include "board/PictureBox.h"
+#include "board/PictureButton.h"
+#include "platform/gui/Sound.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace korvi;
@@ -47,26 +51,50 @@ struct ActiveBoard : LoadedBoard
     }
 };
 
+QList<int> poolColours(const BoardModel& model)
+{
+    QList<int> colours;
+    for (int i = 0; i < model.poolSize(); ++i)
+        colours << model.poolPeg(i).colour;
+    return colours;
+}
+
 } // namespace
 
 class TestKeyboard : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void keysEditTheCurrentLine_data();
     void keysEditTheCurrentLine();
     void editingKeysStartTheClock_data();
     void editingKeysStartTheClock();
     void copyFollowsTheRightClickMenu();
+    void shuffleKeyDealsAsTheButtonDoes_data();
+    void shuffleKeyDealsAsTheButtonDoes();
+    void everyEnterKeyValidates_data();
+    void everyEnterKeyValidates();
     void validationMovesTheCursorAndSpeaksTheAnswer();
     void lockedLinesTakeNoKey();
     void namesFollowTheModelAndTheLanguage();
     void reservedKeysStayFree();
     void dropDownKeysSkipGreyedItems();
+    void enterOnAnItemPlaysTheClick_data();
+    void enterOnAnItemPlaysTheClick();
     void notepadKeysCycleMarks();
     void notepadOpensAndClosesByKeys();
     void noKeyWhileAModalBoxIsOpen();
+    void notepadKeysWaitForAModalBox_data();
+    void notepadKeysWaitForAModalBox();
 };
+
+void TestKeyboard::initTestCase()
+{
+    // Every sound of this program goes to the recorder built beside it, which plays nothing and
+    // counts what it is asked to play. It must be chosen before the first sound loads a module.
+    setSoundModuleFile(QStringLiteral(KORVI_SOUND_RECORDER_FILE));
+}
 
 void TestKeyboard::keysEditTheCurrentLine_data()
 {
@@ -173,6 +201,68 @@ void TestKeyboard::validationMovesTheCursorAndSpeaksTheAnswer()
     QCOMPARE(board.w().keyboard().cursorHole(), holeIndex(2, 0));
 }
 
+void TestKeyboard::shuffleKeyDealsAsTheButtonDoes_data()
+{
+    QTest::addColumn<BoardKind>("kind");
+    QTest::addColumn<bool>("onPoolWindow");
+    QTest::newRow("normal board") << BoardKind::Normal << false;
+    QTest::newRow("compact board") << BoardKind::Compact << false;
+    QTest::newRow("compact board's pool window") << BoardKind::Compact << true;
+}
+
+void TestKeyboard::shuffleKeyDealsAsTheButtonDoes()
+{
+    QFETCH(BoardKind, kind);
+    QFETCH(bool, onPoolWindow);
+
+    // Two boards on the same seed deal the same pool; one shuffles by S, the other by its button.
+    test::LoadedBoard byButton(kind);
+    ActiveBoard byKey(kind);
+    const QList<int> dealt = poolColours(byKey.model());
+    QCOMPARE(poolColours(byButton.model()), dealt);
+
+    if (onPoolWindow) {
+        PoolWindow* pool = byKey.w().poolWindow();
+        pool->show();
+        pool->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pool));
+        QTest::keyClick(pool, Qt::Key_S);
+    } else {
+        byKey.keys("S");
+    }
+    test::press(byButton.w().shuffleButton(), Qt::LeftButton);
+    test::release(byButton.w().shuffleButton(), Qt::LeftButton);
+
+    const QList<int> shuffled = poolColours(byKey.model());
+    QVERIFY(shuffled != dealt);
+    QCOMPARE(poolColours(byButton.model()), shuffled);
+    for (int i = 0; i < byKey.model().poolSize(); ++i)
+        QCOMPARE(byKey.w().poolWidget(i)->colour(), shuffled.at(i));
+}
+
+void TestKeyboard::everyEnterKeyValidates_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestKeyboard::everyEnterKeyValidates()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    ActiveBoard board(BoardKind::Normal);
+    board.keys("2 3 4 5 6");
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &board.w(), Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(board.model().lineLabel(), LineLabel::running(2));
+    QCOMPARE(board.model().record().lines.size(), std::size_t(1));
+    QCOMPARE(board.model().record().lines.at(0).guess, Row::fromString(QStringLiteral("23456")));
+}
+
 void TestKeyboard::lockedLinesTakeNoKey()
 {
     ActiveBoard board(BoardKind::Normal);
@@ -252,6 +342,40 @@ void TestKeyboard::dropDownKeysSkipGreyedItems()
     QCOMPARE(chosen.at(0).at(0).toInt(), 2);
 }
 
+void TestKeyboard::enterOnAnItemPlaysTheClick_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("highlighted");
+    QTest::addColumn<int>("sounds");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true << 1;
+    QTest::newRow("Return with no item highlighted") << int(Qt::Key_Return) << false << 0;
+}
+
+void TestKeyboard::enterOnAnItemPlaysTheClick()
+{
+    QFETCH(int, key);
+    QFETCH(bool, highlighted);
+    QFETCH(int, sounds);
+
+    // Only the click is there to play: any other sound asked for finds no file and is not played.
+    QTemporaryDir folder;
+    QFile click(folder.filePath(QStringLiteral("2.wav")));
+    QVERIFY(click.open(QIODevice::WriteOnly));
+    click.close();
+    setSoundFolder(folder.path());
+
+    DropDownMenu menu(MenuId::Options);
+    menu.fillPictures(Language::French);
+    if (highlighted) menu.highlightFirst();
+    QSignalSpy chosen(&menu, &DropDownMenu::itemChosen);
+    const int before = soundEffectCount();
+    QTest::keyClick(&menu, Qt::Key(key));
+    setSoundFolder(QString());
+    QCOMPARE(soundEffectCount() - before, sounds);
+    QCOMPARE(chosen.count(), sounds);
+}
+
 void TestKeyboard::notepadKeysCycleMarks()
 {
     ColourWindow notepad;
@@ -306,6 +430,41 @@ void TestKeyboard::noKeyWhileAModalBoxIsOpen()
     QCOMPARE(board.model().lineLabel(), LineLabel::running(1));
     QVERIFY(!board.model().clock().started);
     QCOMPARE(board.w().keyboard().cursorColumn(), 0);
+}
+
+void TestKeyboard::notepadKeysWaitForAModalBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("a colour's key") << int(Qt::Key_3);
+    QTest::newRow("N") << int(Qt::Key_N);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestKeyboard::notepadKeysWaitForAModalBox()
+{
+    // N and Escape once closed the notepad while a modal box was open, where its colour keys
+    // already waited. The box is modal to the board, so Qt itself holds back only the board's
+    // keys, and the notepad keeps the activation.
+    QFETCH(int, key);
+
+    ActiveBoard board(BoardKind::Normal);
+    ColourWindow notepad;
+    board.w().setColourWindow(&notepad);
+    board.keys("N");
+    QVERIFY(QTest::qWaitForWindowActive(&notepad));
+    QSignalSpy closed(&notepad, &ColourWindow::keyboardClosed);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvi"), QStringLiteral("..."), QMessageBox::Ok,
+                    &board.w());
+    box.open();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QApplication::setActiveWindow(&notepad);
+    QVERIFY(notepad.isActiveWindow());
+
+    QTest::keyClick(&notepad, Qt::Key(key));
+    QVERIFY(notepad.isVisible());
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(notepad.mark(2), int(ColourWindow::NoMark));
+    QCOMPARE(notepad.showColorCaption(), ColourWindow::kHideCaption);
 }
 
 QTEST_MAIN(TestKeyboard)

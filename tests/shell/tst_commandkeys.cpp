@@ -1,6 +1,7 @@
 #include "ShellTestSupport.h"
 #include "board/ColourWindow.h"
 #include "board/PictureBox.h"
+#include "scores/gui/StatisticsWindow.h"
 #include "shell/CommandActions.h"
 #include "shell/Langue.h"
 
@@ -9,12 +10,41 @@
 using namespace korvi;
 using korvi::test::Shell;
 
+namespace {
+
+// Keys typed on the board as a player types them: the board the active window.
+void pressOnBoard(Shell& shell, const QString& key)
+{
+    shell.board().activateWindow();
+    QApplication::setActiveWindow(&shell.board());
+    const QKeyCombination combo = QKeySequence(key)[0];
+    QTest::keyClick(&shell.board(), combo.key(), combo.keyboardModifiers());
+}
+
+// What the menu keys open: the drop-downs and the statistics window, as far as they are shown.
+QStringList openedByMenuKeys(Resolution& r)
+{
+    QStringList opened;
+    for (int k = 0; k < kMenuCount; ++k)
+        if (r.menu(k).isVisible())
+            opened << uiText(menuFrame(static_cast<MenuId>(k)).barText, Language::French);
+    if (auto* statistics = test::existingWindow<StatisticsWindow>(); statistics && statistics->isVisible())
+        opened << QStringLiteral("Statistiques");
+    return opened;
+}
+
+} // namespace
+
 // The menu bar's keys as the shell makes them from the command table.
 class TestCommandKeys : public QObject
 {
     Q_OBJECT
 private slots:
     void newGameKeyFollowsTheGameMenu();
+    void ctrlNStartsAGameOnlyWhenOffered_data();
+    void ctrlNStartsAGameOnlyWhenOffered();
+    void menuKeysWaitForAModalBox_data();
+    void menuKeysWaitForAModalBox();
     void menuLettersFollowTheLanguage_data();
     void menuLettersFollowTheLanguage();
     void keyOpensTheDropDownOnItsFirstEnabledItem();
@@ -36,6 +66,78 @@ void TestCommandKeys::newGameKeyFollowsTheGameMenu()
     newGame->trigger();
     QVERIFY(shell.model().lineLabel().isRunning());
     QVERIFY(!newGame->isEnabled());
+}
+
+void TestCommandKeys::ctrlNStartsAGameOnlyWhenOffered_data()
+{
+    QTest::addColumn<bool>("givenUp");
+    QTest::newRow("game running: new game greyed") << false;
+    QTest::newRow("game given up: new game offered") << true;
+}
+
+void TestCommandKeys::ctrlNStartsAGameOnlyWhenOffered()
+{
+    QFETCH(bool, givenUp);
+
+    Shell shell;
+    Resolution& r = shell.start();
+    BoardModel& model = shell.model();
+    model.setHoleColour(holeIndex(1, 0), 4); // a new game empties it again
+    if (givenUp) r.runCommand(CommandId::GiveUp);
+    const QStringList before = test::gameState(shell);
+
+    pressOnBoard(shell, QStringLiteral("Ctrl+N"));
+    if (givenUp) {
+        QCOMPARE(model.lineLabel(), LineLabel::running(1));
+        QCOMPARE(model.hole(holeIndex(1, 0)).colour, kEmptyColour);
+        QVERIFY(test::gameMenuShowsRunning(shell.gameMenu(), true));
+    } else {
+        QCOMPARE(test::gameState(shell), before);
+        QCOMPARE(model.hole(holeIndex(1, 0)).colour, 4);
+    }
+}
+
+void TestCommandKeys::menuKeysWaitForAModalBox_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("boxOpen");
+    QTest::addColumn<QStringList>("opened");
+    // Without the box each key opens what it opens, so the rows with the box show the wait.
+    const struct
+    {
+        const char* key;
+        const char* opens;
+    } keys[] = {{"F10", "Jeu"},
+                {"Alt+J", "Jeu"},
+                {"Alt+O", "Options"},
+                {"Alt+A", "Aide"},
+                {"Ctrl+T", "Statistiques"}};
+    for (const auto& k : keys) {
+        QTest::addRow("%s", k.key) << k.key << false << QStringList{QString::fromUtf8(k.opens)};
+        QTest::addRow("%s behind a modal box", k.key) << k.key << true << QStringList();
+    }
+}
+
+void TestCommandKeys::menuKeysWaitForAModalBox()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, boxOpen);
+    QFETCH(QStringList, opened);
+
+    Shell shell;
+    Resolution& r = shell.start();
+    // A box modal to another window: Qt would hold back the keys of the window under it, not
+    // the board's, and the board keeps the activation.
+    QWidget other;
+    other.show();
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvi"), QStringLiteral("..."), QMessageBox::Ok,
+                    &other);
+    if (boxOpen) {
+        box.open();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+    }
+    pressOnBoard(shell, key);
+    QCOMPARE(openedByMenuKeys(r), opened);
 }
 
 void TestCommandKeys::menuLettersFollowTheLanguage_data()

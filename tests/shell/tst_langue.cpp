@@ -1,4 +1,7 @@
 #include "ShellTestSupport.h"
+#include "analysis/gui/HintGiver.h"
+#include "analysis/gui/HintWindow.h"
+#include "analysis/gui/ReviewWindow.h"
 #include "board/Artwork.h"
 #include "board/ColourWindow.h"
 #include "board/PictureBox.h"
@@ -6,11 +9,14 @@
 #include "rules/Texts.h"
 #include "scores/gui/FrmEntrez.h"
 #include "scores/gui/FrmHighScore.h"
+#include "scores/gui/StatisticsPage.h"
+#include "scores/gui/StatisticsWindow.h"
 #include "shell/FrmOptions.h"
 #include "shell/FrmPropos.h"
 #include "shell/Langue.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +49,8 @@ const TableText kTexts[] = {
      "Maximum 12 lettres SVP ...", "Maximum 12 letters ..."},
     {"FrmEntrez.Text1", [](Resolution& r) { return r.nameEntry().Text1()->text(); },
      "Entrez ici votre nom ...", "Enter your name here ..."},
+    {"FrmEntrez.Text1 (accessible name)",
+     [](Resolution& r) { return r.nameEntry().Text1()->accessibleName(); }, "Votre nom", "Your name"},
     {"FrmHighScore.Label(1)", [](Resolution& r) { return r.highScore().Label(1)->text(); },
      "Meilleur Temps actuellement réalisé :", "Best Time Made :"},
     {"FrmHighScore.Label(2)", [](Resolution& r) { return r.highScore().Label(2)->text(); }, "En :", "In :"},
@@ -91,6 +99,65 @@ const TableText kTexts[] = {
                          : *applied == Language::French ? QStringLiteral("Francais") : QStringLiteral("Anglais");
      },
      "Francais", "Anglais"},
+};
+
+// What a drop-down item is called: the word its picture shows.
+QString itemName(Resolution& r, CommandId id)
+{
+    const QWidget* item =
+        r.menu(int(command(id).menu)).findChild<QWidget*>(QStringLiteral("Image1_%1").arg(menuItemIndex(id)));
+    return item ? item->accessibleName() : QString();
+}
+
+StatisticsWindow& openStatistics(Resolution& r)
+{
+    r.runCommand(CommandId::Statistics);
+    return r.statistics();
+}
+
+// The heading over the statistics' column of assisted games.
+QString assistedHeading(Resolution& r)
+{
+    const StatisticsPage* page = openStatistics(r).page(Level::Normal);
+    auto* grid = page->findChild<QGridLayout*>();
+    const int index = grid ? grid->indexOf(page->findChild<QWidget*>(QStringLiteral("played.assisted"))) : -1;
+    if (index < 0) return {};
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    QLayoutItem* heading = grid->itemAtPosition(0, column);
+    auto* label = heading ? qobject_cast<QLabel*>(heading->widget()) : nullptr;
+    return label ? label->text() : QString();
+}
+
+// The items and windows of the hints, the review and the statistics, where each text is read;
+// the windows made on first use are opened for it.
+const TableText kAnalysisTexts[] = {
+    {"hint item", [](Resolution& r) { return itemName(r, CommandId::Hint); }, "Indice", "Hint"},
+    {"hint window",
+     [](Resolution& r) {
+         r.runCommand(CommandId::Hint);
+         return r.hints() && r.hints()->window() ? r.hints()->window()->windowTitle() : QString();
+     },
+     "Indice", "Hint"},
+    {"review item", [](Resolution& r) { return itemName(r, CommandId::ReviewGame); }, "Revoir la partie",
+     "Review game"},
+    {"review window",
+     [](Resolution& r) {
+         r.board()->cmdOK_Click();
+         r.Menu_Abandonner_Click();
+         r.runCommand(CommandId::ReviewGame);
+         return r.reviewWindow() ? r.reviewWindow()->windowTitle() : QString();
+     },
+     "Revue de la partie", "Game review"},
+    {"statistics item", [](Resolution& r) { return itemName(r, CommandId::Statistics); }, "Statistiques",
+     "Statistics"},
+    {"statistics window", [](Resolution& r) { return openStatistics(r).windowTitle(); }, "Statistiques",
+     "Statistics"},
+    {"statistics, assisted column", assistedHeading, "avec aide", "assisted"},
+    {"statistics, Clear", [](Resolution& r) { return openStatistics(r).clearButton()->text(); }, "Effacer",
+     "Clear"},
+    {"statistics, Export", [](Resolution& r) { return openStatistics(r).exportButton()->text(); },
+     "Exporter…", "Export…"},
 };
 
 QStringList shownTexts(Resolution& r)
@@ -224,6 +291,8 @@ private slots:
     void windowsFirstUsedLaterTakeTheAppliedTexts_data();
     void windowsFirstUsedLaterTakeTheAppliedTexts();
     void recordCheckedByTheTableOpensInTheNewLanguage();
+    void analysisAndStatisticsTexts_data();
+    void analysisAndStatisticsTexts();
 };
 
 void TstLangue::okSwitchesEveryTable_data()
@@ -464,6 +533,29 @@ void TstLangue::recordCheckedByTheTableOpensInTheNewLanguage()
     QCOMPARE(entry->windowTitle(), QStringLiteral("Well Done !!!"));
     QCOMPARE(entry->Label2()->text(), QStringLiteral("Maximum 12 letters ..."));
     QCOMPARE(r.highScore().Label(2)->text(), QStringLiteral("In :"));
+}
+
+void TstLangue::analysisAndStatisticsTexts_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<Language>("language");
+    for (int i = 0; i < int(std::size(kAnalysisTexts)); ++i)
+        for (Language language : {Language::French, Language::English})
+            QTest::addRow("%s, %s", kAnalysisTexts[i].control,
+                          language == Language::French ? "French" : "English")
+                << i << language;
+}
+
+void TstLangue::analysisAndStatisticsTexts()
+{
+    QFETCH(int, text);
+    QFETCH(Language, language);
+
+    Shell s;
+    s.saveOptions(BoardStyle::A, language);
+    Resolution& r = s.start();
+    const TableText& t = kAnalysisTexts[text];
+    QCOMPARE(t.read(r), QString::fromUtf8(language == Language::French ? t.french : t.english));
 }
 
 QTEST_MAIN(TstLangue)

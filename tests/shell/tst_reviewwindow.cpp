@@ -54,6 +54,7 @@ class TstReviewWindow : public QObject
 private slots:
     void enabledOnceAGameEndedWithALine_data();
     void enabledOnceAGameEndedWithALine();
+    void builtOnFirstUse();
     void scriptedGame();
 };
 
@@ -94,6 +95,33 @@ void TstReviewWindow::enabledOnceAGameEndedWithALine()
     r.commandActions()->commandAction(CommandId::ReviewGame)->trigger(); // its key
     QCOMPARE(reviewShown(r), enabled);
     if (enabled) QCOMPARE(r.reviewWindow()->table()->rowCount(), rows);
+}
+
+void TstReviewWindow::builtOnFirstUse()
+{
+    Shell s;
+    Resolution& r = s.start();
+    QVERIFY(!r.reviewWindow());
+    // A game that ends with a line makes the review ready, not its window.
+    s.board().cmdOK_Click();
+    r.Menu_Abandonner_Click();
+    QVERIFY(r.menu(0).isItemEnabled(kReviewItem));
+    QVERIFY(!r.reviewWindow());
+    QVERIFY(!test::existingWindow<ReviewWindow>());
+
+    // R typed on the board builds and shows it; the next review shows the same window.
+    s.board().activateWindow();
+    QApplication::setActiveWindow(&s.board());
+    QTest::keyClick(&s.board(), Qt::Key_R);
+    ReviewWindow* window = r.reviewWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(test::existingWindow<ReviewWindow>(), window);
+    r.Menu_Nouveau_Click();
+    s.board().cmdOK_Click();
+    r.Menu_Abandonner_Click();
+    r.runCommand(CommandId::ReviewGame);
+    QCOMPARE(r.reviewWindow(), window);
 }
 
 void TstReviewWindow::scriptedGame()

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -219,6 +220,34 @@ private slots:
         QCOMPARE(w.page(Level::Normal)->chart()->counts(), WinsChart::Counts{});
     }
 
+    // The real question, as the window asks it when no test answers in the player's place: No is
+    // its default button, so Return keeps the history.
+    void clearQuestionDefaultsToNo()
+    {
+        Fixture f;
+        const QByteArray before = bytes(f.path());
+        StatisticsWindow w{GameHistory(f.path())};
+        w.setLanguage(Language::English);
+        w.openWindow();
+
+        QStringList asked;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked << box->windowTitle() << box->text();
+            defaultButton = box->standardButton(box->defaultButton());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        w.clearButton()->click();
+
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.first(), QStringLiteral("Confirmation"));
+        QCOMPARE(defaultButton, QMessageBox::No);
+        QCOMPARE(bytes(f.path()), before);
+        QCOMPARE(w.page(Level::Normal)->figure(QStringLiteral("played")), QStringLiteral("4"));
+    }
+
     void exportWritesTheChosenFile_data()
     {
         QTest::addColumn<bool>("chosen");
@@ -296,6 +325,22 @@ private slots:
         r.Menu_Nouveau_Click();
         r.Menu_Abandonner_Click();
         QCOMPARE(w->page(Level::Normal)->figure(QStringLiteral("abandoned")), QStringLiteral("1"));
+    }
+
+    // Ctrl+T typed on the board opens the window, made then and not before.
+    void ctrlTOpensTheWindow()
+    {
+        Shell s;
+        Resolution& r = s.start();
+        QVERIFY(!test::existingWindow<StatisticsWindow>());
+        s.board().activateWindow();
+        QApplication::setActiveWindow(&s.board());
+        QTest::keyClick(&s.board(), Qt::Key_T, Qt::ControlModifier);
+
+        StatisticsWindow* w = test::existingWindow<StatisticsWindow>();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w, &r.statistics());
     }
 };
 

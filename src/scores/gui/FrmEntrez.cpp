@@ -110,6 +110,8 @@ void FrmEntrez::setLanguage(Language language)
     m_label1->setText(uiText(TextId::EntryCongratulations, language));
     fitWrappedText(m_label1, 9.75);
     m_label2->setText(uiText(TextId::EntryMaximum, language));
+    // The box's own text is the prompt, which the player replaces: a screen reader needs a name.
+    m_text1->setAccessibleName(uiText(TextId::AccNameBox, language));
     // A text set by the program is never cut to the typing limit.
     m_text1->setMaxLength(kNoLimit);
     m_text1->setText(uiText(TextId::EntryPrompt, language));

@@ -29,7 +29,7 @@ public:
     void setSettingsFile(const SettingsFile& settings) { m_settings = settings; }
     const SettingsFile& settingsFile() const { return m_settings; }
 
-    // The language table's texts: title, both labels and the box's text.
+    // The language table's texts: title, both labels, the box's text and its accessible name.
     void setLanguage(Language language);
 
     // "Entrez ici votre nom...": what the box shows each time the window becomes active.
