@@ -45,9 +45,13 @@ package-deps: deps
 	@tools/install-deps.sh $(PACKAGE_PACKAGES)
 
 # The benchmark keeps its own build folder: only there is the start-up probe compiled in.
+# bench/startup.py configures it and builds the two programs it starts; the solver and history
+# benchmarks are built in the same folder after it, so a fresh clone runs all three.
 bench: test-deps
 	python3 bench/startup.py --build $(BENCH_BUILD)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target korvi-solver-bench korvi-history-bench
 	$(BENCH_BUILD)/bench/korvi-solver-bench
+	$(BENCH_BUILD)/bench/korvi-history-bench 100000
 
 # libFuzzer on each fuzz target for FUZZ_SECONDS, from the checked-in corpus; new inputs stay in
 # $(FUZZ_BUILD)/corpus, failing ones in $(FUZZ_BUILD)/findings.

@@ -1,8 +1,9 @@
 // korvi-solver-bench: every hidden row of each level played by the solver from an empty board,
 // the slowest line choice met, and the solver's speed against the plain way of applying the
-// same rule. One line per level on standard output (and one for the random-candidate strategy);
-// details on standard error.
+// same rule. One line per level on standard output (and one for the random-candidate strategy),
+// then one for the review of a long Expert game; details on standard error.
 #include "PlainReference.h"
+#include "ReviewTiming.h"
 #include "SolverTree.h"
 
 #include "analysis/OpeningBook.h"
@@ -118,6 +119,21 @@ bool runLevel(Level level, std::size_t samples)
     return true;
 }
 
+// The review the player opens at the end of a game: a lost Expert game of twelve lines, reviewed
+// a few times. After the levels above the Expert book is already filled, as it is in a game once
+// the solver has played or hinted; otherwise the first review also searches the book's first line.
+void runReview(int runs)
+{
+    const ReviewTiming t = timeReview(poorExpertGame(), runs);
+    std::fprintf(stderr, "review: candidates before each line:");
+    for (int n : t.candidatesBefore)
+        std::fprintf(stderr, " %d", n);
+    std::fprintf(stderr, "\n  first review %.1f ms, median %.1f ms wall clock (%d runs)\n", t.firstMs,
+                 t.medianWallMs, runs);
+    std::printf("review level=expert lines=%zu ms=%.1f\n", t.candidatesBefore.size(), t.medianMs);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -141,5 +157,6 @@ int main(int argc, char** argv)
     for (Level level : levels) {
         if (!runLevel(level, samples)) return 1;
     }
+    runReview(5);
     return 0;
 }
