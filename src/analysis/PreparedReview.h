@@ -8,8 +8,9 @@
 namespace korvi {
 
 // The review of the last game that ended, worked out on a thread of its own from the moment the
-// game ends: a long Expert game takes a few tenths of a second to review, which the player
-// would otherwise wait for when opening the review.
+// game ends. A twelve-line Expert game takes some milliseconds, and up to a tenth of a second
+// when the level's opening book is still empty or the machine is busy: the player should not
+// wait for it when opening the review.
 class PreparedReview
 {
 public:
