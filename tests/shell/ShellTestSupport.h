@@ -3,6 +3,7 @@
 #include "board/BoardWindow.h"
 #include "board/DropDownMenu.h"
 #include "board/PoolWindow.h"
+#include "common/ScopedVariable.h"
 #include "platform/Random.h"
 #include "scores/SettingsFile.h"
 #include "shell/Resolution.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace korvi::test {
 
@@ -27,14 +29,13 @@ enum class SettingsPlace { Given, ConfigHome };
 struct Shell
 {
     explicit Shell(QSize screen = QSize(1280, 1024), SettingsPlace settingsPlace = SettingsPlace::Given)
-        : random({}, 20240601), place(settingsPlace), savedConfigHome(qgetenv("XDG_CONFIG_HOME")),
-          configHomeWasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+        : random({}, 20240601), place(settingsPlace)
     {
         // Each program its own history and saved game: a game saved by one test's quit is never
         // offered to the next.
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
         if (settingsPlace == SettingsPlace::ConfigHome)
-            qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+            configHome.emplace("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
         Resolution::Options options;
         options.askResume = [this](QWidget*, const QString& title, const QString& question) {
             questions << title + QStringLiteral(": ") + question;
@@ -49,15 +50,8 @@ struct Shell
         app = std::make_unique<Resolution>(std::move(options));
     }
 
-    ~Shell()
-    {
-        app.reset();
-        if (place != SettingsPlace::ConfigHome) return;
-        if (configHomeWasSet)
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
+    // The program goes first, then the settings folder it was given.
+    ~Shell() { app.reset(); }
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
@@ -96,8 +90,7 @@ struct Shell
     bool resume = true;
     QStringList questions;
     SettingsPlace place;
-    QByteArray savedConfigHome;
-    bool configHomeWasSet;
+    std::optional<ScopedVariable> configHome;
     std::unique_ptr<Resolution> app;
 };
 
