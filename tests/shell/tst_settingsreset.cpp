@@ -1,4 +1,5 @@
 #include "common/FileBytes.h"
+#include "common/ScopedVariable.h"
 #include "shell/SettingsReset.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QTextStream>
 
 using namespace korvi;
+using korvi::test::ScopedVariable;
 
 Q_DECLARE_METATYPE(Language)
 
@@ -27,28 +29,6 @@ struct PlayerFiles
     QStringList names() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
 };
 
-// Sets an environment variable for one scope and puts the previous state back.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_saved(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (m_wasSet)
-            qputenv(m_name, m_saved);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_wasSet;
-    QByteArray m_saved;
-};
 
 } // namespace
 
