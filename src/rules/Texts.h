@@ -128,10 +128,12 @@ enum class TextId {
     StatsNone,    // a figure with no game to draw it from
     StatsClear,
     StatsClearQuestion,
+    StatsClearFailed,
     StatsExport,
     StatsExportTitle,
     StatsExportFilter,
     StatsExportName,
+    StatsExportFailed,
     StatsClose,
     ResumeTitle,
     ResumeQuestion,

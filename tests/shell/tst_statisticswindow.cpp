@@ -285,6 +285,42 @@ private slots:
         QCOMPARE(bytes(target).count("\r\n"), 1 + int(fixture().size()));
     }
 
+    // A file that could not be written is said, never passed over as if the export had worked.
+    void exportTellsWhenTheFileCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("target"); // in the fixture's folder
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("written") << "games.csv" << Language::English << QStringList{};
+        QTest::newRow("no such folder, English")
+            << "missing/games.csv" << Language::English
+            << QStringList{"Export the history", "The file could not be written:\n%1"};
+        QTest::newRow("no such folder, French")
+            << "missing/games.csv" << Language::French
+            << QStringList{"Exporter l'historique", "Le fichier n'a pas pu être écrit :\n%1"};
+    }
+
+    void exportTellsWhenTheFileCannotBeWritten()
+    {
+        QFETCH(QString, target);
+        QFETCH(Language, language);
+        QFETCH(QStringList, notices);
+
+        Fixture f;
+        const QString path = f.dir.filePath(target);
+        StatisticsWindow w{GameHistory(f.path())};
+        w.setLanguage(language);
+        w.setSaveFileChoice([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        QStringList told;
+        w.setNotice([&](QWidget*, const QString& title, const QString& text) { told << title << text; });
+        w.openWindow();
+        w.exportButton()->click();
+
+        if (!notices.isEmpty()) notices[1] = notices[1].arg(QDir::toNativeSeparators(path));
+        QCOMPARE(told, notices);
+        QCOMPARE(QFile::exists(path), notices.isEmpty());
+    }
+
     // The menu item opens the window, made on its first use in the language of the windows.
     void commandOpensTheWindowOnFirstUse_data()
     {

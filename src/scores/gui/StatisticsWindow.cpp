@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -36,6 +38,11 @@ QString chooseWithDialog(QWidget* parent, const QString& title, const QString& s
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
+void warnWithBox(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
 } // namespace
 
 StatisticsWindow::StatisticsWindow(GameHistory history, QWidget* parent)
@@ -43,7 +50,7 @@ StatisticsWindow::StatisticsWindow(GameHistory history, QWidget* parent)
       m_asking([](QWidget* p, const QString& title, const QString& question) {
           return askYesNo(p, title, question, false);
       }),
-      m_saveFile(chooseWithDialog)
+      m_saveFile(chooseWithDialog), m_notice(warnWithBox)
 {
     setObjectName(QStringLiteral("FrmStatistics"));
     m_tabs = new QTabWidget(this);
@@ -112,7 +119,9 @@ void StatisticsWindow::clearHistory()
     if (!m_asking(this, uiText(TextId::ConfirmationTitle, m_language),
                   uiText(TextId::StatsClearQuestion, m_language)))
         return;
-    m_history.moveAside();
+    // No file is an empty history already; a file that stays where it was must not look cleared.
+    if (QFileInfo(m_history.path()).isFile() && !m_history.moveAside())
+        m_notice(this, uiText(TextId::StatsTitle, m_language), uiText(TextId::StatsClearFailed, m_language));
     reload();
 }
 
@@ -124,7 +133,9 @@ void StatisticsWindow::exportHistory()
     if (path.isEmpty()) return;
     // What the file holds now, which may be more than the window showed when it was opened.
     reload();
-    HistoryCsv::write(path, m_games);
+    if (!HistoryCsv::write(path, m_games))
+        m_notice(this, uiText(TextId::StatsExportTitle, m_language),
+                 uiText(TextId::StatsExportFailed, m_language).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace korvi

@@ -42,8 +42,12 @@ public:
     void clearHistory();  // after a Yes/No question whose default is No
     void exportHistory(); // to a file the player chooses
 
+    // A failure the player must hear of (the history kept, the file not written).
+    using Notice = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+
     // Tests answer in the player's place.
     void setAsking(YesNoQuestion asking) { m_asking = std::move(asking); }
+    void setNotice(Notice notice) { m_notice = std::move(notice); }
     void setSaveFileChoice(SaveFileChoice choice) { m_saveFile = std::move(choice); }
 
     const GameHistory& history() const { return m_history; }
@@ -63,6 +67,7 @@ private:
     Language m_language = Language::French;
     YesNoQuestion m_asking;
     SaveFileChoice m_saveFile;
+    Notice m_notice;
 
     QTabWidget* m_tabs = nullptr;
     std::array<StatisticsPage*, 3> m_pages{};
