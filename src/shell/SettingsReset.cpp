@@ -1,5 +1,6 @@
 #include "shell/SettingsReset.h"
 
+#include "scores/DataFolder.h"
 #include "scores/SettingsFile.h"
 #include "shell/TerminalTexts.h"
 
@@ -10,24 +11,9 @@
 
 namespace korvi {
 
-namespace {
-
-QString dataFolder()
-{
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    // Relative values are invalid by the XDG rules and must be ignored.
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir::cleanPath(base + QStringLiteral("/korvi"));
-}
-
-} // namespace
-
 QStringList SettingsReset::playerFiles()
 {
-    const QString data = dataFolder();
-    return {SettingsFile::defaultPath(), data + QStringLiteral("/history.jsonl"),
-            data + QStringLiteral("/saved-game.json")};
+    return {SettingsFile::defaultPath(), DataFolder::historyPath(), DataFolder::savedGamePath()};
 }
 
 QString SettingsReset::asideName(const QString& path, const QDateTime& when)
