@@ -3,7 +3,8 @@ the real program under Xvfb with Qt's AT-SPI bridge on, and pyatspi walking its 
 the normal board, counts its accessible objects and how many are named, finds the holes of line
 1 by name, places colours with keys and hears the hole's name change, validates and reads the
 line's answer (announced by a name-change event on that line), then switches the language
-through the options dialog and reads the English names.
+through the options dialog and reads the English names. The same reading, up to the answer, is
+done again on the compact board of a small screen, with the pegs of its separate pool window.
 
 pyatspi belongs to Debian's own Python, so the script starts itself again under /usr/bin/python3
 inside dbus-run-session."""
@@ -115,17 +116,25 @@ def press(acc):
     raise Failure(f"{acc.name!r} offers no press action")
 
 
+# The two boards read the same way: the normal one on a large screen, the compact one (board
+# window plus a separate pool window) on a small screen.
+BOARDS = {"normal": (1280, 1024), "compact": (800, 600)}
+
+
 def main(binary):
     launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         # Korvi looks for the accessibility bus once, as it starts: the bus must be there first.
         wait_for("the accessibility bus", lambda: bus_has("org.a11y.Bus"))
-        with Session(binary, seed=SEED, name="a11y") as s:
-            os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            s.start_app()
-            wid = s.find_window(BOARD_TITLE)
-            play(s, wid)
+        os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        for kind, (width, height) in BOARDS.items():
+            with Session(binary, width, height, seed=SEED, name=f"a11y-{kind}") as s:
+                s.start_app()
+                wid = s.find_window(BOARD_TITLE)
+                play(s, wid, kind)
+            # The next run must not find this program's windows still on the bus.
+            wait_for("Korvi gone from the accessibility bus", app_gone)
     finally:
         launcher.terminate()
         try:
@@ -135,13 +144,26 @@ def main(binary):
             launcher.wait()
 
 
-def play(s, wid):
-    board = wait_for("the board window over AT-SPI", lambda: top_window("^KORVI"), timeout=30)
+def app_gone():
+    return korvi_app() is None
 
-    objects = descendants(board)
+
+def play(s, wid, kind):
+    board = wait_for(f"the {kind} board window over AT-SPI", lambda: top_window("^KORVI"), timeout=30)
+    windows = [board]
+    if kind == "compact":
+        pool = wait_for("the pool window over AT-SPI", lambda: top_window("^Pioche$"))
+        pegs = [o for o in descendants(pool) if re.search(r"^Pioche, pion \d+ : ", o.name or "")]
+        numbers = sorted(int(re.search(r"\d+", p.name).group()) for p in pegs)
+        check(numbers == list(range(1, 65)), f"the pool window's 64 pegs are not all named: {numbers}")
+        check(not named(board, r"^Pioche, pion "), "the compact board holds the pool's pegs")
+        windows.append(pool)
+        print(f"     pool window: {len(pegs)} named pegs, first {pegs[0].name!r}")
+
+    objects = [o for w in windows for o in descendants(w)]
     with_names = [o for o in objects if o.name]
     share = len(with_names) / len(objects)
-    print(f"     normal board: {len(objects)} accessible objects, {len(with_names)} named "
+    print(f"     {kind} board: {len(objects)} accessible objects, {len(with_names)} named "
           f"({100 * share:.1f} %)")
     check(share >= GOAL, f"only {len(with_names)} of {len(objects)} objects are named")
     unnamed = sorted({o.getRoleName() for o in objects if not o.name})
@@ -182,6 +204,10 @@ def play(s, wid):
     cursor = wait_for("the keyboard cursor on line 2",
                       lambda: named(board, r"^Ligne 2, trou A : "))
     check(cursor.description == "Curseur du clavier", f"line 2's hole A says {cursor.description!r}")
+    if kind == "compact":
+        # The notepad, the options and the language are the same dialogs on both boards.
+        pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
+        return
 
     validate = named(board, r"^Valider$")
     check(validate.getRoleName() == "push button", f"Valider is a {validate.getRoleName()!r}")
