@@ -1,3 +1,4 @@
+#include "common/MarkupNames.h"
 #include "platform/Profile.h"
 #include "scores/SettingsFile.h"
 #include "scores/dsEncrypt.h"
@@ -310,9 +311,7 @@ void TestNameEntry::namesAreShownAsTypedNotAsMarkup_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("typed"); // typed after a record, or read from a hand-edited file
-    const QStringList names{QStringLiteral("<b>Ada"), QStringLiteral("a<br>b"), QStringLiteral("AT&amp;T"),
-                            QStringLiteral("<img src=x>"), QStringLiteral("Ada")};
-    for (const QString& name : names) {
+    for (const QString& name : test::markupNames()) {
         QTest::addRow("%s, typed", qPrintable(name)) << name << true;
         QTest::addRow("%s, from the file", qPrintable(name)) << name << false;
     }

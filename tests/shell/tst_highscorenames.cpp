@@ -1,4 +1,5 @@
 #include "ShellTestSupport.h"
+#include "common/MarkupNames.h"
 #include "scores/gui/FrmEntrez.h"
 #include "scores/gui/FrmHighScore.h"
 
@@ -55,9 +56,7 @@ void TstHighScoreNames::namesReachTheWindowAsText_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("typed"); // typed after a record, or found in the settings file
-    const QString names[] = {QStringLiteral("<b>Ada"), QStringLiteral("a<br>b"), QStringLiteral("AT&amp;T"),
-                             QStringLiteral("<img src=x>"), QStringLiteral("Ada")};
-    for (const QString& name : names) {
+    for (const QString& name : test::markupNames()) {
         QTest::addRow("%s, menu", qPrintable(name)) << name << false;
         QTest::addRow("%s, record", qPrintable(name)) << name << true;
     }
